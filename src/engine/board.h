@@ -1,0 +1,47 @@
+// The live position, its numbering, and the one operation that changes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+using i16 = std::int16_t;
+
+constexpr i16 WHITE = 0;
+constexpr i16 BLACK = 1;
+
+// One point: checkers of each colour, and opponent blots hit there by the
+// move being built (scratch boards only; always 0 on the live board).
+struct point_counts {
+    i16 white;
+    i16 black;
+    i16 hits;
+};
+
+// Index 0 is Black's bar, 25 White's bar. Black moves up from 1 to 24 and
+// bears off above 24; White moves down from 24 to 1 and bears off below 1.
+// Borne-off checkers are not stored.
+using board_array = std::array<point_counts, 26>;
+
+constexpr int BOARD_POINTS = 26;
+constexpr i16 BLACK_BAR = 0;
+constexpr i16 WHITE_BAR = 25;
+
+extern board_array board;  // the live position
+extern i16 turn;           // colour to move
+
+// The counter of one colour on a point: WHITE selects `white`, BLACK `black`.
+inline i16& count_of(point_counts& p, i16 colour) { return colour == WHITE ? p.white : p.black; }
+inline i16 count_of(const point_counts& p, i16 colour) { return colour == WHITE ? p.white : p.black; }
+
+inline const char* colour_name(i16 colour) { return colour == BLACK ? "Black" : "White"; }
+
+// Sets every counter of every point of `board` to 0. Draws nothing.
+void clear_board();
+
+// Adds the 30 checkers of the starting position, drawing each.
+void set_up_position(i16 flip);
+
+// Moves one checker of `colour` from `from` to `to` on the live board and on
+// the screen. from = -1 is a new checker; a `to` beyond the colour's home end
+// is a checker borne off. Checks no rule.
+void place_piece(i16 from, i16 to, i16 colour, i16 flip);

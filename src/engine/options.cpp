@@ -1,0 +1,82 @@
+#include "engine/options.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+
+namespace {
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Scans "%d"; a text with no number leaves `value` as it was.
+bool scan_count(const char* text, i16& value)
+{
+    long long n = 0;
+    if (std::sscanf(text, "%lld", &n) != 1)
+        return true;
+    if (n < 0 || n > SHRT_MAX)
+        return false;
+    value = static_cast<i16>(n);
+    return true;
+}
+
+// Prints the prompt and seeds the generator from how long the key took.
+void wait_key_seed(const char* prompt)
+{
+    con_printf("%s", prompt);
+    seed_random(wait_for_key_count());
+}
+
+}  // namespace
+
+bool parse_options(int argc, const char* const* argv, i16& games_wanted)
+{
+    games_wanted = 0;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (arg[0] != '-' || arg[1] == '\0')
+            return false;
+        switch (upper(arg[1])) {
+        case 'R':
+            ++manual_dice;
+            break;
+        case 'D':
+            ++debug_level;
+            break;
+        case 'G':
+            if (i + 1 < argc && !scan_count(argv[++i], games_wanted))
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+run_settings start_run(i16 games_wanted)
+{
+    if (games_wanted != 0) {
+        seed_random(static_cast<std::uint16_t>(games_wanted));
+        return run_settings{games_wanted, 1, 1, 0};
+    }
+    con_puts("\nBackgammon, By Ostrel\n");
+    wait_key_seed("\nPress any Key: ");
+    if (get_key() != '\n')
+        con_putc('\n');
+    con_puts("Will you be playing white, or black? ");
+    for (;;) {
+        const char key = upper(static_cast<char>(get_key()));
+        if (key == 'W') {
+            con_puts("White\n\n");
+            return run_settings{0, 0, 1, 1};
+        }
+        if (key == 'B') {
+            con_puts("Black\n\n");
+            return run_settings{0, 1, 0, 0};
+        }
+    }
+}

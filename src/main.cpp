@@ -1,0 +1,24 @@
+// velk: backgammon for a text terminal.
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "engine/match.h"
+#include "engine/options.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+#include "screen/terminal.h"
+
+int main(int argc, char** argv)
+{
+    i16 games_wanted = 0;
+    if (!parse_options(argc, argv, games_wanted)) {
+        std::printf("Usage: velk\n");
+        return 2;
+    }
+    fill_hit_chances();
+    const console_backend* terminal = start_terminal();
+    set_console_backend(terminal != nullptr ? terminal : headless_backend());
+    set_end_of_input_handler(end_run);
+    match_loop(start_run(games_wanted));
+}

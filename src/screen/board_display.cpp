@@ -1,0 +1,137 @@
+#include "screen/board_display.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/board.h"
+#include "engine/panic.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+
+namespace {
+
+constexpr int FRAME_WIDTH = 59;
+
+// A frame row: `left`, `inner` at columns 26 and 32, `right` at 58, `fill` elsewhere.
+void draw_frame_row(i16 row, char left, char fill, char inner, char right)
+{
+    char text[FRAME_WIDTH + 1];
+    std::memset(text, fill, FRAME_WIDTH);
+    text[0] = left;
+    text[26] = inner;
+    text[32] = inner;
+    text[58] = right;
+    text[FRAME_WIDTH] = '\0';
+    put_text(row, 0, text, ATTR_FRAME);
+}
+
+void draw_box_line(i16 row, i16 col, char left, char fill, char right)
+{
+    char text[10];
+    std::memset(text, fill, 9);
+    text[0] = left;
+    text[8] = right;
+    text[9] = '\0';
+    put_text(row, col, text, ATTR_GREEN);
+}
+
+// A dice box of 9 columns by 5 rows with its top-left corner at (row, col).
+void draw_dice_box(i16 row, i16 col)
+{
+    draw_box_line(row, col, '\xDA', '\xC4', '\xBF');
+    for (i16 r = 1; r <= 3; ++r)
+        draw_box_line(static_cast<i16>(row + r), col, '\xB3', ' ', '\xB3');
+    draw_box_line(static_cast<i16>(row + 4), col, '\xC0', '\xC4', '\xD9');
+}
+
+void draw_point_number(i16 row, i16 col, int number)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d", number);
+    put_text(row, col, text, ATTR_NUMBERS);
+}
+
+}  // namespace
+
+void draw_board(i16 flip)
+{
+    clear_screen();
+    draw_frame_row(1, '\xC9', '\xCD', '\xCB', '\xBB');
+    draw_frame_row(15, '\xC8', '\xCD', '\xCA', '\xBC');
+    for (i16 row = 2; row <= 14; ++row)
+        draw_frame_row(row, '\xBA', ' ', '\xBA', '\xBA');
+    draw_dice_box(3, 64);
+    draw_dice_box(9, 69);
+    for (int i = 1; i <= 12; ++i)
+        draw_point_number(0, static_cast<i16>(i <= 6 ? 4 * i - 2 : 4 * i + 6), flip ? i + 12 : i);
+    for (int i = 13; i <= 24; ++i)
+        draw_point_number(16, static_cast<i16>(i >= 19 ? 4 * (25 - i) - 2 : 4 * (25 - i) + 6), flip ? i - 12 : i);
+}
+
+void draw_cube(i16 owner, i16 value, i16 flip)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%2d", value);
+    if (flip == 1 && (owner == 0 || owner == 1))
+        owner = static_cast<i16>(1 - owner);
+    const i16 top = owner == 0 ? 2 : owner == 1 ? 12 : 7;
+    put_text(top, 27, "\xDA\xC4\xC4\xC4\xBF", ATTR_GREEN);
+    put_text(static_cast<i16>(top + 1), 27, "\xB3   \xB3", ATTR_GREEN);
+    put_text(static_cast<i16>(top + 2), 27, "\xC0\xC4\xC4\xC4\xD9", ATTR_GREEN);
+    put_text(static_cast<i16>(top + 1), 28, number, ATTR_GREEN);
+    for (i16 place : {i16{2}, i16{7}, i16{12}}) {
+        if (place == top)
+            continue;
+        for (i16 r = 0; r < 3; ++r)
+            put_text(static_cast<i16>(place + r), 27, "     ", ATTR_GREEN);
+    }
+}
+
+i16 display_position(i16 point, i16 flip)
+{
+    if (flip != 1)
+        return point;
+    if (point == 25)
+        return 0;
+    if (point == 0)
+        return 25;
+    return static_cast<i16>(point <= 12 ? point + 12 : point - 12);
+}
+
+void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, i16 flip)
+{
+    // 1. Only places where the colour can stand are drawn.
+    if (colour == WHITE ? (point < 1 || point > 25) : (point < 0 || point > 24))
+        return;
+
+    // 2-4. Display position, quadrant, and the quadrant's base cell.
+    const i16 d = display_position(point, flip);
+    const int quadrant = d == 0 ? 4 : d == 25 ? 5 : (d - 1) / 6;
+    int base_row = 0, base_col = 0, direction = 1, cap = 5;
+    switch (quadrant) {
+    case 0: base_row = 2; base_col = 4 * d - 1; break;
+    case 1: base_row = 2; base_col = 4 * d + 7; break;
+    case 2: base_row = 14; base_col = 107 - 4 * d; direction = -1; break;
+    case 3: base_row = 14; base_col = 99 - 4 * d; direction = -1; break;
+    case 4: base_row = 5; base_col = 29; cap = 2; attribute = static_cast<i16>(attribute + ATTR_BLINK); break;
+    case 5: base_row = 11; base_col = 29; direction = -1; cap = 2; attribute = static_cast<i16>(attribute + ATTR_BLINK); break;
+    default: panic("move_piece: logic error #1: %d\n", quadrant);
+    }
+
+    // 5-8. The checker's layer and its place within the column.
+    const int n = count_of(board[point], colour);
+    if (n > 3 * cap)
+        return;
+    int col = base_col;
+    if (n > cap)
+        col = n > 2 * cap ? base_col + 1 : base_col - 1;
+    const int k = ((n - 1) % cap + cap) % cap + 1;
+    const int row = base_row + direction * (k - 1);
+
+    // 9. At high debug levels every checker drawn is marked and waits for a key.
+    if (debug_level > 3) {
+        put_char(static_cast<i16>(row), static_cast<i16>(col), '+', ATTR_DEBUG_MARK);
+        get_key();
+    }
+    put_char(static_cast<i16>(row), static_cast<i16>(col), glyph, attribute);
+}

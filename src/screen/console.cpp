@@ -1,0 +1,399 @@
+#include "screen/console.h"
+
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+screen_model blank_model()
+{
+    screen_model m{};
+    for (auto& row : m.cells)
+        for (auto& c : row)
+            c = cell{' ', 7};
+    return m;
+}
+
+screen_model model = blank_model();
+const console_backend* backend = nullptr;
+void (*end_of_input_handler)() = nullptr;
+bool eof_seen = false;
+int pending_key = INPUT_NONE;  // a key seen by key_ready but not yet taken
+
+std::uint64_t now_us()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000u;
+}
+
+// Keeps a busy screen (self-play) in step with the terminal about 30 times a
+// second without paying for a clock read on every cell written.
+void note_write()
+{
+    static unsigned writes = 0;
+    static std::uint64_t last_present = 0;
+    if (backend == nullptr || backend->present == nullptr)
+        return;
+    if ((++writes & 31u) != 0)
+        return;
+    const std::uint64_t now = now_us();
+    if (now - last_present >= 33000) {
+        last_present = now;
+        backend->present(false);
+    }
+}
+
+bool on_screen(int row, int col) { return row >= 0 && row < SCREEN_ROWS && col >= 0 && col < SCREEN_COLS; }
+
+void write_cell(int row, int col, std::uint8_t ch, std::uint8_t attr)
+{
+    if (on_screen(row, col))
+        model.cells[row][col] = cell{ch, attr};
+}
+
+void clear_to_end(int row, int col, std::uint8_t attr)
+{
+    for (int c = col < 0 ? 0 : col; c < SCREEN_COLS; ++c)
+        write_cell(row, c, ' ', attr);
+}
+
+int next_key(int timeout_ms)
+{
+    if (pending_key != INPUT_NONE) {
+        const int k = pending_key;
+        pending_key = INPUT_NONE;
+        return k;
+    }
+    const console_backend* b = current_console_backend();
+    return b->next_key(timeout_ms);
+}
+
+void report_end_of_input()
+{
+    eof_seen = true;
+    if (end_of_input_handler != nullptr)
+        end_of_input_handler();
+}
+
+// --- Headless backend: standard input as bytes ------------------------------
+unsigned char in_buf[4096];
+ssize_t in_len = 0;
+ssize_t in_pos = 0;
+bool in_eof = false;
+
+int headless_next_key(int timeout_ms)
+{
+    while (in_pos >= in_len) {
+        if (in_eof)
+            return INPUT_EOF;
+        if (timeout_ms >= 0) {
+            pollfd pfd{0, POLLIN, 0};
+            const int r = poll(&pfd, 1, timeout_ms);
+            if (r == 0)
+                return INPUT_NONE;
+            if (r < 0 && errno == EINTR)
+                return INPUT_NONE;
+        }
+        const ssize_t n = read(0, in_buf, sizeof in_buf);
+        if (n > 0) {
+            in_len = n;
+            in_pos = 0;
+        } else if (n < 0 && errno == EINTR) {
+            if (timeout_ms >= 0)
+                return INPUT_NONE;
+        } else {
+            in_eof = true;  // end of file, or no usable standard input at all
+        }
+    }
+    return in_buf[in_pos++];
+}
+
+const console_backend headless = {headless_next_key, nullptr, nullptr, false};
+
+// --- Scripted backend for tests ---------------------------------------------
+std::string script;
+std::size_t script_pos = 0;
+
+int scripted_next_key(int)
+{
+    if (script_pos >= script.size())
+        return INPUT_EOF;
+    return static_cast<unsigned char>(script[script_pos++]);
+}
+
+console_backend scripted = {scripted_next_key, nullptr, nullptr, false};
+
+// --- read_line, two ways ----------------------------------------------------
+char* read_raw_line(char* buffer, i16 size)
+{
+    int n = 0;
+    while (n < size - 1) {
+        const int k = next_key(-1);
+        if (k == '\n')
+            break;
+        if (k == INPUT_EOF) {
+            if (n == 0) {
+                report_end_of_input();
+                return nullptr;
+            }
+            break;
+        }
+        if (k < 0)
+            continue;
+        buffer[n++] = static_cast<char>(k);
+    }
+    buffer[n] = '\0';
+    return n > 0 ? buffer : nullptr;
+}
+
+// Steps the cursor back over one echoed character and blanks it.
+void erase_echoed()
+{
+    if (model.col > 0) {
+        --model.col;
+    } else if (model.row > 0) {
+        --model.row;
+        model.col = SCREEN_COLS - 1;
+    }
+    if (on_screen(model.row, model.col))
+        model.cells[model.row][model.col].ch = ' ';
+}
+
+bool is_line_char(int k) { return (k >= 32 && k != 127) && k <= 255; }
+
+char* read_edited_line(char* buffer, i16 size)
+{
+    int n = 0;
+    for (;;) {
+        console_present(true);
+        const int k = next_key(-1);
+        if (k == INPUT_EOF || (k == 4 && n == 0)) {
+            if (n == 0) {
+                report_end_of_input();
+                return nullptr;
+            }
+            break;
+        }
+        if (k == '\n' || k == '\r') {
+            model.row = static_cast<i16>(model.row + 1);
+            model.col = 0;
+            break;
+        }
+        if (k == 8 || k == 127) {
+            if (n > 0) {
+                --n;
+                erase_echoed();
+            }
+        } else if (k == 21) {  // Ctrl-U: the whole line
+            while (n > 0) {
+                --n;
+                erase_echoed();
+            }
+        } else if (is_line_char(k) && n < size - 1) {
+            buffer[n++] = static_cast<char>(k);
+            con_putc(static_cast<char>(k));
+        }
+    }
+    buffer[n] = '\0';
+    console_present(true);
+    return n > 0 ? buffer : nullptr;
+}
+
+}  // namespace
+
+// --- Drawing -----------------------------------------------------------------
+
+void put_text(i16 row, i16 col, const char* text, i16 attr)
+{
+    const auto a = static_cast<std::uint8_t>(attr);
+    int origin = col;
+    for (int i = 0; text[i] != '\0'; ++i) {
+        const auto ch = static_cast<std::uint8_t>(text[i]);
+        model.row = row;
+        model.col = static_cast<i16>(origin + i);
+        if (ch == CLEAR_TO_END) {
+            clear_to_end(row, origin + i, a);
+            --origin;  // takes up no column
+        } else {
+            write_cell(row, origin + i, ch, a);
+        }
+    }
+    note_write();
+}
+
+void put_char(i16 row, i16 col, i16 ch, i16 attr)
+{
+    const auto a = static_cast<std::uint8_t>(attr);
+    const auto c = static_cast<std::uint8_t>(ch);
+    model.row = row;
+    model.col = col;
+    if (c == CLEAR_TO_END)
+        clear_to_end(row, col, a);
+    else
+        write_cell(row, col, c, a);
+    note_write();
+}
+
+void clear_screen()
+{
+    for (auto& row : model.cells)
+        for (auto& c : row)
+            c = cell{' ', 7};
+    model.row = 0;
+    model.col = 0;
+    note_write();
+}
+
+void set_cursor(i16 row, i16 col, i16) 
+{
+    model.row = row;
+    model.col = col;
+}
+
+void con_putc(char c)
+{
+    if (c == '\n') {
+        model.row = static_cast<i16>(model.row + 1);
+        model.col = 0;
+        return;
+    }
+    if (c == '\r') {
+        model.col = 0;
+        return;
+    }
+    if (model.row < 0 || model.row >= SCREEN_ROWS)
+        return;  // never scrolls: output past the last row is dropped
+    if (model.col < 0 || model.col >= SCREEN_COLS)
+        model.col = 0;
+    model.cells[model.row][model.col].ch = static_cast<std::uint8_t>(c);
+    if (++model.col >= SCREEN_COLS) {
+        model.col = 0;
+        model.row = static_cast<i16>(model.row + 1);
+    }
+    note_write();
+}
+
+void con_puts(const char* text)
+{
+    for (; *text != '\0'; ++text)
+        con_putc(*text);
+}
+
+void con_printf(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    con_puts(text);
+}
+
+// --- Input -------------------------------------------------------------------
+
+i16 key_ready()
+{
+    if (pending_key != INPUT_NONE)
+        return 1;
+    const int k = current_console_backend()->next_key(0);
+    if (k == INPUT_NONE)
+        return 0;
+    pending_key = k;
+    return 1;
+}
+
+i16 get_key()
+{
+    console_present(true);
+    const int k = next_key(-1);
+    if (k == INPUT_EOF) {
+        report_end_of_input();
+        return 0;
+    }
+    return static_cast<i16>(k < 0 ? 0 : k);
+}
+
+char* read_line(char* buffer, i16 size)
+{
+    if (current_console_backend()->line_editor)
+        return read_edited_line(buffer, size);
+    return read_raw_line(buffer, size);
+}
+
+std::uint16_t wait_for_key_count()
+{
+    console_present(true);
+    if (key_ready())
+        return 0;
+    const std::uint64_t start = now_us();
+    int k = INPUT_NONE;
+    while (k == INPUT_NONE)
+        k = current_console_backend()->next_key(-1);
+    pending_key = k;
+    return static_cast<std::uint16_t>(now_us() - start);
+}
+
+void set_end_of_input_handler(void (*handler)()) { end_of_input_handler = handler; }
+
+bool input_ended() { return eof_seen; }
+
+// --- Backends ----------------------------------------------------------------
+
+void set_console_backend(const console_backend* b)
+{
+    backend = b;
+    pending_key = INPUT_NONE;
+    eof_seen = false;
+}
+
+const console_backend* current_console_backend() { return backend != nullptr ? backend : &headless; }
+
+const console_backend* headless_backend() { return &headless; }
+
+void use_scripted_input(const char* input, bool line_editor, std::uint64_t length)
+{
+    script.assign(input, length == UINT64_MAX ? std::strlen(input) : static_cast<std::size_t>(length));
+    script_pos = 0;
+    scripted.line_editor = line_editor;
+    set_console_backend(&scripted);
+}
+
+std::uint64_t scripted_input_left() { return script.size() - script_pos; }
+
+void console_present(bool force)
+{
+    const console_backend* b = current_console_backend();
+    if (b->present != nullptr)
+        b->present(force);
+}
+
+void console_shutdown()
+{
+    const console_backend* b = current_console_backend();
+    if (b->shutdown != nullptr)
+        b->shutdown();
+}
+
+const screen_model& screen() { return model; }
+
+void reset_screen()
+{
+    clear_screen();
+    pending_key = INPUT_NONE;
+    eof_seen = false;
+}
+
+void screen_row_text(int row, char* out)
+{
+    for (int c = 0; c < SCREEN_COLS; ++c)
+        out[c] = static_cast<char>(model.cells[row][c].ch);
+    out[SCREEN_COLS] = '\0';
+}

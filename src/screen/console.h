@@ -1,0 +1,93 @@
+// The console: an in-memory 80 x 25 screen of (character, attribute) cells
+// and a cursor. Every drawing routine and every plain output acts on it; a
+// backend mirrors it to a real terminal (or nowhere) and supplies the keys.
+#pragma once
+
+#include <cstdint>
+
+using i16 = std::int16_t;
+
+constexpr int SCREEN_ROWS = 25;
+constexpr int SCREEN_COLS = 80;
+constexpr int CLEAR_TO_END = 24;  // inside put_text/put_char: clear to the end of the row
+
+struct cell {
+    std::uint8_t ch;    // code page 437
+    std::uint8_t attr;  // PC text attribute: fg bits 0-3, bg bits 4-6, blink bit 7
+};
+
+struct screen_model {
+    cell cells[SCREEN_ROWS][SCREEN_COLS];
+    i16 row;
+    i16 col;
+};
+
+// --- Drawing ---------------------------------------------------------------
+void put_text(i16 row, i16 col, const char* text, i16 attr);
+void put_char(i16 row, i16 col, i16 ch, i16 attr);
+void clear_screen();
+void set_cursor(i16 row, i16 col, i16 page);
+
+// Plain output at the cursor: keeps each cell's attribute, advances, wraps
+// after column 79 and on a newline, never scrolls (past the last row the
+// output is dropped).
+void con_putc(char c);
+void con_puts(const char* text);
+void con_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// --- Input -----------------------------------------------------------------
+i16 key_ready();                  // 1 when a key is waiting, without removing it
+i16 get_key();                    // next key 0..255; keys without a character give 0
+char* read_line(char* buffer, i16 size);  // null on an empty line or end of input
+
+// Waits for a key without keeping a core busy and returns how long the wait
+// took as a 16-bit count (0 when a key was already waiting).
+std::uint16_t wait_for_key_count();
+
+// Called when input ends (get_key, key_ready, read_line with nothing read).
+// The program ends the run there; when no handler is set, or the handler
+// returns, the routines go on as if an empty answer had been given.
+void set_end_of_input_handler(void (*handler)());
+bool input_ended();
+
+// --- Backends --------------------------------------------------------------
+constexpr int INPUT_NONE = -1;  // no key within the timeout
+constexpr int INPUT_EOF = -2;   // end of input
+
+struct console_backend {
+    // Next key 0..255 (0 for keys without a character), INPUT_NONE when none
+    // came within timeout_ms (-1 waits for ever), or INPUT_EOF.
+    int (*next_key)(int timeout_ms);
+    // Mirrors the model to the real screen; when force is false the backend
+    // may skip it to keep the rate bounded.
+    void (*present)(bool force);
+    // Restores the terminal. Must be safe to call more than once.
+    void (*shutdown)();
+    // Lines are edited and echoed at the cursor (a terminal) rather than read
+    // as raw bytes up to a newline (a pipe or a file).
+    bool line_editor;
+};
+
+void set_console_backend(const console_backend* backend);
+const console_backend* current_console_backend();
+
+// The headless backend: nothing is drawn, keys are bytes of standard input.
+const console_backend* headless_backend();
+
+// A scripted backend for tests: keys are the bytes of `input`, then end of
+// input. With line_editor set, read_line behaves as on a terminal.
+void use_scripted_input(const char* input, bool line_editor = false, std::uint64_t length = UINT64_MAX);
+std::uint64_t scripted_input_left();
+
+// Brings the real screen up to date (force) or at a bounded rate.
+void console_present(bool force);
+
+// Restores the terminal; safe to call more than once and from any way out.
+void console_shutdown();
+
+// Read-only view of the model, and a reset to the power-on state.
+const screen_model& screen();
+void reset_screen();
+
+// Text of one row (characters only, trailing spaces kept), for tests.
+void screen_row_text(int row, char* out /* SCREEN_COLS + 1 */);

@@ -1,0 +1,12 @@
+// The dice: faces in their boxes, rolled or typed, and the announcement.
+#pragma once
+
+#include "engine/board.h"
+
+// Box 1 is the upper box; any other number the lower. Draws a random
+// orientation on every call, also for a value outside 1 to 6 (drawn as nothing).
+void draw_die(i16 box, i16 value);
+
+// Rolls (or, with typed dice, reads) the turn's dice, shows them and writes
+// the announcement on the mover's row; message_column is its visible length.
+void roll_dice(i16& die1, i16& die2, i16& message_column);

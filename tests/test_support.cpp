@@ -1,0 +1,55 @@
+#include "test_support.h"
+
+void fresh_console(const char* input, bool line_editor)
+{
+    use_scripted_input(input, line_editor);
+    set_end_of_input_handler(nullptr);
+    reset_screen();
+    for (auto& p : board)
+        p = point_counts{0, 0, 0};
+}
+
+std::string row_text(int row, int from, int length)
+{
+    std::string text;
+    for (int c = from; c < from + length && c < SCREEN_COLS; ++c)
+        text += static_cast<char>(screen().cells[row][c].ch);
+    return text;
+}
+
+std::string row_trimmed(int row)
+{
+    std::string text = row_text(row);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+int cell_char(int row, int col) { return screen().cells[row][col].ch; }
+int cell_attr(int row, int col) { return screen().cells[row][col].attr; }
+
+board_array make_board(std::initializer_list<point_setup> points)
+{
+    board_array b{};
+    for (const auto& p : points) {
+        b[p.point].white = static_cast<i16>(p.white);
+        b[p.point].black = static_cast<i16>(p.black);
+    }
+    return b;
+}
+
+board_array mirror(const board_array& b)
+{
+    board_array m{};
+    for (int i = 0; i < 26; ++i) {
+        m[i].white = b[25 - i].black;
+        m[i].black = b[25 - i].white;
+        m[i].hits = b[25 - i].hits;
+    }
+    return m;
+}
+
+board_array starting_board()
+{
+    return make_board({{1, 0, 2}, {6, 5, 0}, {8, 3, 0}, {12, 0, 5}, {13, 5, 0}, {17, 0, 3}, {19, 0, 5}, {24, 2, 0}});
+}

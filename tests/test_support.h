@@ -1,0 +1,35 @@
+// Helpers shared by the unit tests: a fresh console, scripted input, and
+// readable views of the in-memory screen.
+#pragma once
+
+#include <string>
+
+#include "engine/board.h"
+#include "screen/console.h"
+
+// Blank screen, cursor at (0, 0), empty board, scripted input (nothing left).
+void fresh_console(const char* input = "", bool line_editor = false);
+
+// The characters of one row, or of part of it.
+std::string row_text(int row, int from = 0, int length = SCREEN_COLS);
+
+// The row with trailing spaces removed.
+std::string row_trimmed(int row);
+
+int cell_char(int row, int col);
+int cell_attr(int row, int col);
+
+// A board from a list of (point, white, black) triples; everything else empty.
+struct point_setup {
+    int point;
+    int white;
+    int black;
+};
+board_array make_board(std::initializer_list<point_setup> points);
+
+// The board mirrored through the point numbering: point i takes point 25 - i
+// with the colours exchanged.
+board_array mirror(const board_array& b);
+
+// The starting position.
+board_array starting_board();
