@@ -15,6 +15,8 @@ struct point_counts {
     i16 white;
     i16 black;
     i16 hits;
+
+    bool operator==(const point_counts&) const = default;
 };
 
 // Index 0 is Black's bar, 25 White's bar. Black moves up from 1 to 24 and

@@ -65,8 +65,12 @@ run_settings start_run(i16 games_wanted)
     }
     con_puts("\nBackgammon, By Ostrel\n");
     wait_key_seed("\nPress any Key: ");
-    if (get_key() != '\n')
-        con_putc('\n');
+    // The key shows as a console would echo it; anything but Enter is
+    // followed by a newline.
+    const i16 key = get_key();
+    if (key != '\n' && key >= 32 && key != 127)
+        con_putc(static_cast<char>(key));
+    con_putc('\n');
     con_puts("Will you be playing white, or black? ");
     for (;;) {
         const char key = upper(static_cast<char>(get_key()));

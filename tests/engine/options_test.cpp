@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/options.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "test_support.h"
+
+namespace {
+
+struct option_case {
+    std::vector<const char*> args;
+    bool ok;
+    int games_wanted;
+    int debug;
+    int manual;
+};
+
+class Options : public ::testing::TestWithParam<option_case> {};
+
+TEST_P(Options, ParsesLikeTheCommandLine)
+{
+    const option_case& c = GetParam();
+    std::vector<const char*> argv{"velk"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    debug_level = 0;
+    manual_dice = 0;
+    i16 games = -1;
+    EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), games), c.ok);
+    if (c.ok) {
+        EXPECT_EQ(games, c.games_wanted);
+    }
+    EXPECT_EQ(debug_level, c.debug);
+    EXPECT_EQ(manual_dice, c.manual);
+    debug_level = 0;
+    manual_dice = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, Options,
+    ::testing::Values(option_case{{}, true, 0, 0, 0},
+                      option_case{{"-g", "3"}, true, 3, 0, 0},
+                      option_case{{"-G", "2", "-G", "0"}, true, 0, 0, 0},
+                      option_case{{"-G", "foo"}, true, 0, 0, 0},
+                      option_case{{"-G", "7", "-G", "foo"}, true, 7, 0, 0},
+                      option_case{{"-G5", "-D"}, true, 0, 0, 0},
+                      option_case{{"-G"}, true, 0, 0, 0},
+                      option_case{{"-D", "-D", "-D"}, true, 0, 3, 0},
+                      option_case{{"-Dxyz", "-r"}, true, 0, 1, 1},
+                      option_case{{"-R", "-R"}, true, 0, 0, 2},
+                      option_case{{"foo"}, false, 0, 0, 0},
+                      option_case{{"-D", "foo"}, false, 0, 1, 0},
+                      option_case{{"-x"}, false, 0, 0, 0},
+                      option_case{{"-"}, false, 0, 0, 0},
+                      option_case{{"-G", "-3"}, false, 0, 0, 0},
+                      option_case{{"-G", "40000"}, false, 0, 0, 0},
+                      option_case{{"-G", "32767"}, true, 32767, 0, 0}));
+
+TEST(StartRun, CountedRunSeedsWithTheCountAndWritesNothing)
+{
+    fresh_console();
+    const run_settings s = start_run(3);
+    EXPECT_EQ(s.games_wanted, 3);
+    EXPECT_EQ(s.white_is_computer, 1);
+    EXPECT_EQ(s.black_is_computer, 1);
+    EXPECT_EQ(s.flip_display, 0);
+    EXPECT_EQ(random_state(), 3u);
+    for (int r = 0; r < SCREEN_ROWS; ++r)
+        EXPECT_EQ(row_trimmed(r), "");
+}
+
+struct colour_case {
+    const char* keys;
+    run_settings expected;
+    const char* answer;
+};
+
+class ColourQuestion : public ::testing::TestWithParam<colour_case> {};
+
+TEST_P(ColourQuestion, OtherKeysAreIgnored)
+{
+    const colour_case& c = GetParam();
+    fresh_console(c.keys);
+    const run_settings s = start_run(0);
+    EXPECT_EQ(s.games_wanted, 0);
+    EXPECT_EQ(s.white_is_computer, c.expected.white_is_computer);
+    EXPECT_EQ(s.black_is_computer, c.expected.black_is_computer);
+    EXPECT_EQ(s.flip_display, c.expected.flip_display);
+    EXPECT_EQ(row_trimmed(1), "Backgammon, By Ostrel");
+    EXPECT_EQ(row_text(3, 0, 15), "Press any Key: ");
+    EXPECT_EQ(row_trimmed(4), std::string("Will you be playing white, or black? ") + c.answer);
+    EXPECT_EQ(screen().row, 6);
+    EXPECT_EQ(scripted_input_left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ColourQuestion,
+                         ::testing::Values(colour_case{"xb", {0, 1, 0, 0}, "Black"},
+                                           colour_case{"\nB", {0, 1, 0, 0}, "Black"},
+                                           colour_case{"x\x01zq\nw", {0, 0, 1, 1}, "White"},
+                                           colour_case{" W", {0, 0, 1, 1}, "White"}));
+
+TEST(StartRun, KeyAlreadyWaitingSeedsWithZero)
+{
+    fresh_console("xb");
+    start_run(0);
+    EXPECT_EQ(random_state(), 0u);
+}
+
+}  // namespace
