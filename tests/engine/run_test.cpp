@@ -1,0 +1,103 @@
+// The whole program, run headless: what a caller of the command sees.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct run_result {
+    std::string output;
+    int status;
+};
+
+// Runs the built binary with `args`, standard input from `input`.
+run_result run_velk(const std::string& args, const std::string& input)
+{
+    const char* binary = std::getenv("VELK_BINARY");
+    if (binary == nullptr)
+        return {"VELK_BINARY is not set", -1};
+    char path[] = "/tmp/velk_input_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return {"mkstemp failed", -1};
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << input;
+    }
+    const std::string command = std::string(binary) + " " + args + " < " + path + " 2>&1";
+    run_result result{"", -1};
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            result.output.append(buffer, n);
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::remove(path);
+    return result;
+}
+
+const std::string no_games = "Played 0 game(s), white wins 0, black wins 0\n";
+
+TEST(Run, BadCommandLinesPrintUsageAndFail)
+{
+    for (const char* args : {"foo", "-x", "-", "-G -3", "-D foo"}) {
+        const run_result r = run_velk(args, "");
+        EXPECT_EQ(r.output, "Usage: velk\n") << args;
+        EXPECT_EQ(r.status, 2) << args;
+    }
+}
+
+// Wherever the program waits, the end of input ends the run cleanly with
+// the totals so far.
+TEST(Run, EndOfInputEndsTheRun)
+{
+    struct case_ {
+        const char* name;
+        const char* args;
+        const char* input;
+    };
+    const case_ cases[] = {
+        {"key wait at start-up", "", ""},
+        {"colour question", "", "x"},
+        {"colour question, ignored keys", "", "xzzq"},
+        {"first prompt as Black", "", "xb"},
+        {"first prompt as White", "", "xw"},
+        {"a debug pause", "-D -D -D -D", "xb"},
+        {"a debug pause in self-play", "-D -D -D -D -G 1", ""},
+    };
+    for (const case_& c : cases) {
+        const run_result r = run_velk(c.args, c.input);
+        EXPECT_EQ(r.output, no_games) << c.name;
+        EXPECT_EQ(r.status, 0) << c.name;
+    }
+}
+
+TEST(Run, SelfPlayAsksAfterTheBatchAndEndsOnEndOfInput)
+{
+    const run_result one = run_velk("-G 1", "");
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.output.rfind("Played 1 game(s), white wins ", 0), 0u) << one.output;
+
+    // Y plays another batch of the same count; anything else ends the run.
+    const run_result more = run_velk("-G 2", "y");
+    EXPECT_EQ(more.output.rfind("Played 4 game(s), white wins ", 0), 0u) << more.output;
+    const run_result stop = run_velk("-G 2", "n");
+    EXPECT_EQ(stop.output.rfind("Played 2 game(s), white wins ", 0), 0u) << stop.output;
+}
+
+TEST(Run, SameCountSameGames)
+{
+    const run_result a = run_velk("-G 5", "");
+    const run_result b = run_velk("-G 5", "");
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_EQ(a.status, 0);
+}
+
+}  // namespace
