@@ -186,6 +186,8 @@ i16 can_enter(i16 colour)
     return 0;
 }
 
+void (*turn_observer)() = nullptr;
+
 i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points, std::int32_t black_points,
          i16 flip_display, i16& cube_value, std::int32_t games_played)
 {
@@ -196,6 +198,8 @@ i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points
         if (!play_turn(g))
             return g.game_result;
         g.first_turn = false;
+        if (turn_observer != nullptr)
+            turn_observer();
         if (checkers_left(BLACK) == 0)
             return BLACK;
         if (checkers_left(WHITE) == 0)

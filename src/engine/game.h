@@ -13,3 +13,7 @@ i16 can_enter(i16 colour);
 // the start and holds the game's final value at the end.
 i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points, std::int32_t black_points,
          i16 flip_display, i16& cube_value, std::int32_t games_played);
+
+// Called at the end of every turn, before the win check, when set (for
+// tools that check the board as games are played).
+extern void (*turn_observer)();

@@ -26,6 +26,7 @@ const console_backend* backend = nullptr;
 void (*end_of_input_handler)() = nullptr;
 bool eof_seen = false;
 int pending_key = INPUT_NONE;  // a key seen by key_ready but not yet taken
+bool screen_enabled = true;
 
 std::uint64_t now_us()
 {
@@ -213,6 +214,8 @@ char* read_edited_line(char* buffer, i16 size)
 
 void put_text(i16 row, i16 col, const char* text, i16 attr)
 {
+    if (!screen_enabled)
+        return;
     const auto a = static_cast<std::uint8_t>(attr);
     int origin = col;
     for (int i = 0; text[i] != '\0'; ++i) {
@@ -231,6 +234,8 @@ void put_text(i16 row, i16 col, const char* text, i16 attr)
 
 void put_char(i16 row, i16 col, i16 ch, i16 attr)
 {
+    if (!screen_enabled)
+        return;
     const auto a = static_cast<std::uint8_t>(attr);
     const auto c = static_cast<std::uint8_t>(ch);
     model.row = row;
@@ -260,6 +265,8 @@ void set_cursor(i16 row, i16 col, i16)
 
 void con_putc(char c)
 {
+    if (!screen_enabled)
+        return;
     if (c == '\n') {
         model.row = static_cast<i16>(model.row + 1);
         model.col = 0;
@@ -381,6 +388,8 @@ void console_shutdown()
     if (b->shutdown != nullptr)
         b->shutdown();
 }
+
+void set_screen_enabled(bool enabled) { screen_enabled = enabled; }
 
 const screen_model& screen() { return model; }
 

@@ -85,6 +85,10 @@ void console_present(bool force);
 // Restores the terminal; safe to call more than once and from any way out.
 void console_shutdown();
 
+// With the screen off, drawing and plain output do nothing at all (for
+// measuring the game without it). On by default.
+void set_screen_enabled(bool enabled);
+
 // Read-only view of the model, and a reset to the power-on state.
 const screen_model& screen();
 void reset_screen();

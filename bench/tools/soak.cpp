@@ -1,0 +1,71 @@
+// Plays many self-play games and checks the live board after every turn:
+// each side at most 15 checkers on the board and never more than before in
+// the same game, no point of 1 to 24 holding both colours, no hits counted.
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/game.h"
+#include "engine/match.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+
+namespace {
+
+int last_count[2];
+long long turns_checked = 0;
+
+int on_board(i16 colour)
+{
+    int total = 0;
+    for (const point_counts& p : board)
+        total += count_of(p, colour);
+    return total;
+}
+
+void fail(const char* what, int point)
+{
+    std::fprintf(stderr, "soak: %s (point %d) after %lld turns\n", what, point, turns_checked);
+    std::exit(1);
+}
+
+void check_board()
+{
+    ++turns_checked;
+    for (int p = 0; p < 26; ++p) {
+        if (board[p].hits != 0)
+            fail("hits left on the live board", p);
+        if (board[p].white < 0 || board[p].black < 0)
+            fail("negative count", p);
+        if (p >= 1 && p <= 24 && board[p].white > 0 && board[p].black > 0)
+            fail("both colours on one point", p);
+    }
+    if (board[0].white != 0 || board[25].black != 0)
+        fail("a checker on the other side's bar", 0);
+    for (i16 colour : {WHITE, BLACK}) {
+        const int n = on_board(colour);
+        if (n > last_count[colour])
+            fail("a side gained checkers", colour);
+        last_count[colour] = n;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const long games = argc > 1 ? std::atol(argv[1]) : 100000;
+    fill_hit_chances();
+    turn_observer = check_board;
+    seed_random(static_cast<std::uint16_t>(games));
+    for (long i = 0; i < games; ++i) {
+        last_count[WHITE] = last_count[BLACK] = 15;
+        const i16 winner = play(1, 1, totals.white_points, totals.black_points, 0, totals.cube_value,
+                                static_cast<std::int32_t>(totals.games_played));
+        score_game(winner, totals.cube_value);
+        ++totals.games_played;
+    }
+    std::printf("soak: %ld games, %lld turns checked, white %d, black %d points\n", games, turns_checked,
+                totals.white_points, totals.black_points);
+    return 0;
+}
