@@ -31,12 +31,24 @@ int blot_danger(const board_array& s, int i)
     const int last = i + 11 < 25 ? i + 11 : 25;
     for (int m = i + 1; m <= last; ++m) {
         const int w = f::theirs(s, m);
-        if (w == 0)
-            continue;
         const int h = hit_chances[m - i];
-        d += w == 1 ? h : w == 2 ? h / 2 : 2 * h;
+        // one: full weight, two: half, three or more: double
+        d += (w == 1 ? h : 0) + (w == 2 ? h / 2 : 0) + (w >= 3 ? 2 * h : 0);
     }
     return d;
+}
+
+// Every hit point adds the same scan of our home board's last eight points.
+template <i16 Colour>
+int home_scan(const board_array& s)
+{
+    using f = side_frame<Colour>;
+    int sum = 0;
+    for (int m = 24; m >= 17; --m) {
+        const int c = f::mine(s, m);
+        sum += c >= 2 ? 5 : c == 1 ? -3 : 0;
+    }
+    return sum;
 }
 
 // Everything is written for the mover's own view (home board 19 to 24).
@@ -51,26 +63,43 @@ i16 evaluate(const board_array& s, i16 evaluated, const char* notice)
     if (evaluated == 80)
         put_text(15, 65, notice, 7);
 
-    // One pass gathers what the overriding terms and the race test need.
-    int top_enemy = 0;      // highest point 1..24 holding an enemy checker
-    int lowest_own = 25;    // lowest point 1..24 holding one of ours
+    // One pass from 24 down to 1, quarter by quarter, gathers what the
+    // overriding terms and the race test need and adds up the contact
+    // terms; a race throws the contact terms away.
+    int top_enemy = 0;    // highest point 1..24 holding an enemy checker
+    int lowest_own = 25;  // lowest point 1..24 holding one of ours
     int lowest_hit = 25;
     int highest_hit = 0;
-    int high_blot = 0;      // highest point 17..24 with exactly one of ours
-    for (int i = 1; i <= 24; ++i) {
-        const int mine = f::mine(s, i);
-        if (f::theirs(s, i) != 0)
-            top_enemy = i;
-        if (mine != 0 && lowest_own == 25)
-            lowest_own = i;
-        if (f::hits(s, i) != 0) {
-            if (lowest_hit == 25)
+    int high_blot = 0;    // highest point 17..24 with exactly one of ours
+    int hit_points = 0;
+    int contact = 0;
+    for (int q = 1; q <= 4; ++q) {
+        const int top = 30 - 6 * q;
+        for (int i = top; i > top - 6; --i) {
+            const int mine = f::mine(s, i);
+            if (f::theirs(s, i) != 0 && top_enemy == 0)
+                top_enemy = i;
+            if (mine != 0)
+                lowest_own = i;
+            if (mine == 1) {
+                if (high_blot == 0 && i >= 17)
+                    high_blot = i;
+                if (q < 4)  // a blot in the last quarter costs nothing
+                    contact -= (4 - q) * blot_danger<Colour>(s, i);
+            } else if (mine >= 2) {
+                contact += (i - 7) + 5 * (4 - q);
+            }
+            if (f::hits(s, i) != 0) {
+                if (highest_hit == 0)
+                    highest_hit = i;
                 lowest_hit = i;
-            highest_hit = i;
+                contact += 15 * q;
+                ++hit_points;
+            }
         }
-        if (mine == 1 && i >= 17)
-            high_blot = i;
     }
+    if (hit_points != 0)
+        contact += hit_points * home_scan<Colour>(s);
     const int enemy_top_with_bar = f::theirs(s, 25) != 0 ? 25 : top_enemy;
 
     int score = 0;
@@ -87,29 +116,7 @@ i16 evaluate(const board_array& s, i16 evaluated, const char* notice)
             score -= f::mine(s, i);
         return static_cast<i16>(score);
     }
-
-    int home_scan = 0;
-    bool home_scanned = false;
-    for (int i = 24; i >= 1; --i) {
-        const int mine = f::mine(s, i);
-        const int q = (24 - i) / 6 + 1;
-        if (mine == 1)
-            score -= (4 - q) * blot_danger<Colour>(s, i);
-        else if (mine >= 2)
-            score += (i - 7) + 5 * (4 - q);
-        if (f::hits(s, i) != 0) {
-            // The scan of our home board is the same for every hit point.
-            if (!home_scanned) {
-                for (int m = 24; m >= 17; --m) {
-                    const int c = f::mine(s, m);
-                    home_scan += c >= 2 ? 5 : c == 1 ? -3 : 0;
-                }
-                home_scanned = true;
-            }
-            score += 15 * q + home_scan;
-        }
-    }
-    return static_cast<i16>(score);
+    return static_cast<i16>(score + contact);
 }
 
 }  // namespace
