@@ -31,9 +31,11 @@ int blot_danger(const board_array& s, int i)
     const int last = i + 11 < 25 ? i + 11 : 25;
     for (int m = i + 1; m <= last; ++m) {
         const int w = f::theirs(s, m);
-        const int h = hit_chances[m - i];
+        if (w == 0)
+            continue;
         // one: full weight, two: half, three or more: double
-        d += (w == 1 ? h : 0) + (w == 2 ? h / 2 : 0) + (w >= 3 ? 2 * h : 0);
+        const int h = hit_chances[m - i];
+        d += w == 1 ? h : w == 2 ? h / 2 : w >= 3 ? 2 * h : 0;
     }
     return d;
 }
