@@ -1,10 +1,53 @@
 #include "engine/legality.h"
 
-// Placeholder until the rules land.
-i16 black_may_bear_off(const board_array&, i16, i16) { return 0; }
-i16 white_may_bear_off(const board_array&, i16, i16) { return 0; }
-i16 black_legal(const board_array&, i16, i16) { return 0; }
-i16 white_legal(const board_array&, i16, i16) { return 0; }
-void black_step(board_array&, i16, i16, i16) {}
-void white_step(board_array&, i16, i16, i16) {}
-i16 bar_rule_ok(const i16*, i16) { return 1; }
+#include "engine/side_frame.h"
+
+// White's point p is point 25 - p in White's own view.
+static int white_view(i16 p) { return 25 - p; }
+
+i16 black_may_bear_off(const board_array& b, i16 start, i16 die) { return may_bear_off_in<BLACK>(b, start, die); }
+i16 white_may_bear_off(const board_array& b, i16 start, i16 die) { return may_bear_off_in<WHITE>(b, white_view(start), die); }
+
+i16 black_legal(const board_array& b, i16 start, i16 die) { return legal_in<BLACK>(b, start, die); }
+i16 white_legal(const board_array& b, i16 start, i16 die) { return legal_in<WHITE>(b, white_view(start), die); }
+
+i16 black_apply(board_array& b, i16 start, i16 die) { return apply_in<BLACK>(b, start, die); }
+i16 white_apply(board_array& b, i16 start, i16 die) { return apply_in<WHITE>(b, white_view(start), die); }
+
+void black_take_back(board_array& b, i16 start, i16 die, i16 hit) { take_back_in<BLACK>(b, start, die, hit); }
+void white_take_back(board_array& b, i16 start, i16 die, i16 hit) { take_back_in<WHITE>(b, white_view(start), die, hit); }
+
+// Without the caller's memory of the hit: the step that hit was the first of
+// the mover's checkers on that point, so it is the last to leave it.
+template <i16 Colour>
+static i16 step_hit_guess(const board_array& b, int p, int d)
+{
+    using f = side_frame<Colour>;
+    const int q = p + d;
+    return q <= 24 && f::hits(b, q) != 0 && f::mine(b, q) == 1 ? 1 : 0;
+}
+
+void black_step(board_array& b, i16 start, i16 die, i16 take_back)
+{
+    if (take_back == 0)
+        apply_in<BLACK>(b, start, die);
+    else
+        take_back_in<BLACK>(b, start, die, step_hit_guess<BLACK>(b, start, die));
+}
+
+void white_step(board_array& b, i16 start, i16 die, i16 take_back)
+{
+    const int p = white_view(start);
+    if (take_back == 0)
+        apply_in<WHITE>(b, p, die);
+    else
+        take_back_in<WHITE>(b, p, die, step_hit_guess<WHITE>(b, p, die));
+}
+
+i16 bar_rule_ok(const i16* starts, i16 k)
+{
+    for (int i = k - 1; i >= 0; --i)
+        if (starts[i] != 0 && starts[i] != 25)
+            return 0;
+    return 1;
+}

@@ -11,10 +11,21 @@ i16 white_may_bear_off(const board_array& b, i16 start, i16 die);
 i16 black_legal(const board_array& b, i16 start, i16 die);
 i16 white_legal(const board_array& b, i16 start, i16 die);
 
-// Applies a step (take_back 0) or takes it back exactly (take_back not 0).
+// Applies a step (take_back 0) or takes it back (take_back not 0).
 // A hit removes the opponent's blot and counts it in `hits` of the point.
+// The take-back undoes the hit when the point shows one and the mover has
+// no other checker left there. That is exact unless, during the move, every
+// mover's checker left a point where it hit and another one came back;
+// callers that walk moves use the exact pair below instead.
 void black_step(board_array& b, i16 start, i16 die, i16 take_back);
 void white_step(board_array& b, i16 start, i16 die, i16 take_back);
+
+// The exact pair: apply answers 1 when the step hit, and the take-back is
+// told that answer, so it restores the board exactly in every case.
+i16 black_apply(board_array& b, i16 start, i16 die);
+i16 white_apply(board_array& b, i16 start, i16 die);
+void black_take_back(board_array& b, i16 start, i16 die, i16 hit);
+void white_take_back(board_array& b, i16 start, i16 die, i16 hit);
 
 // 1 when each of the first k start points is a bar (0 or 25).
 i16 bar_rule_ok(const i16* starts, i16 k);

@@ -1,4 +1,57 @@
 #include "player/book.h"
 
-// Placeholder until the book lands.
-void first(i16, i16, i16, char* text) { text[0] = '\0'; }
+#include <cstring>
+
+#include "engine/panic.h"
+
+namespace {
+
+struct book_row {
+    i16 high;
+    i16 low;
+    const char* text[2];  // indexed by colour: WHITE, BLACK
+};
+
+// Searched in this order; Black's moves are White's mirrored.
+constexpr book_row book[] = {
+    {6, 5, {"24/6/5", "1/6/5"}},
+    {6, 4, {"24/6/4", "1/6/4"}},
+    {6, 3, {"24/6 13/3", "1/6 12/3"}},
+    {6, 2, {"24/6 13/2", "1/6 12/2"}},
+    {6, 1, {"13/6 8/1", "12/6 17/1"}},
+    {5, 4, {"13/5 13/4", "12/5 12/4"}},
+    {5, 3, {"6/3 8/5", "19/3 17/5"}},
+    {5, 2, {"13/5 13/2", "12/5 12/2"}},
+    {5, 1, {"24/1 13/5", "1/1 12/5"}},
+    {4, 3, {"13/4 13/3", "12/4 12/3"}},
+    {4, 2, {"6/2 8/4", "19/2 17/4"}},
+    {4, 1, {"13/4 24/1", "12/4 1/1"}},
+    {3, 2, {"13/3 13/2", "12/3 12/2"}},
+    {3, 1, {"6/1 8/3", "19/1 17/3"}},
+    {2, 1, {"13/2 24/1", "12/2 1/1"}},
+    {6, 6, {"13/6 13/6 24/6 24/6", "12/6 12/6 1/6 1/6"}},
+    {5, 5, {"13/5/5 13/5/5", "12/5/5 12/5/5"}},
+    {4, 4, {"24/4 24/4 13/4 13/4", "1/4 1/4 12/4 12/4"}},
+    {3, 3, {"6/3 6/3 8/3 8/3", "19/3 19/3 17/3 17/3"}},
+    {2, 2, {"13/2 13/2 6/2 6/2", "12/2 12/2 19/2 19/2"}},
+    {1, 1, {"6/1 6/1 8/1 8/1", "19/1 19/1 17/1 17/1"}},
+};
+
+}  // namespace
+
+void first(i16 die1, i16 die2, i16 colour, char* text)
+{
+    if (die1 < die2) {
+        const i16 t = die1;
+        die1 = die2;
+        die2 = t;
+    }
+    for (const auto& row : book) {
+        if (row.high == die1 && row.low == die2) {
+            // Any colour code other than White's takes Black's text.
+            std::strcpy(text, row.text[colour == WHITE ? 0 : 1]);
+            return;
+        }
+    }
+    panic("first: panic: die %d, %d who %d", die1, die2, colour);
+}

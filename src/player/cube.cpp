@@ -1,6 +1,59 @@
 #include "player/cube.h"
 
-// Placeholder until the cube decisions land.
-void pip_counts(i16, i16& black_pips, i16& white_pips, i16& lead, i16& own) { black_pips = white_pips = lead = own = 0; }
-void want_double(i16, char* pre_command, i16, i16) { pre_command[0] = '\0'; }
-char take_double(i16) { return 'Y'; }
+#include <cstdint>
+#include <cstring>
+
+void pip_counts(i16 colour, i16& black_pips, i16& white_pips, i16& lead, i16& own)
+{
+    int black = 0;
+    int white = 0;
+    for (int i = 0; i <= 24; ++i)
+        black += (25 - i) * board[i].black;
+    for (int i = 1; i <= 25; ++i)
+        white += i * board[i].white;
+    black_pips = static_cast<i16>(black);
+    white_pips = static_cast<i16>(white);
+    if (colour == BLACK) {
+        lead = static_cast<i16>(white_pips - black_pips);
+        own = black_pips;
+    } else {
+        lead = static_cast<i16>(black_pips - white_pips);
+        own = white_pips;
+    }
+}
+
+namespace {
+
+// The lead as a whole percentage of the side's own pip count, truncated
+// toward zero; the product is formed in 32 bits. A side with no pips left
+// has already won; its percentage is taken as 0 rather than dividing by 0.
+i16 lead_percentage(i16 colour)
+{
+    i16 black_pips;
+    i16 white_pips;
+    i16 lead;
+    i16 own;
+    pip_counts(colour, black_pips, white_pips, lead, own);
+    if (own == 0)
+        return 0;
+    return static_cast<i16>(static_cast<std::int32_t>(lead) * 100 / own);
+}
+
+}  // namespace
+
+void want_double(i16 colour, char* pre_command, i16 cube_owner, i16 cube_value)
+{
+    pre_command[0] = '\0';
+    if (cube_value >= 64)
+        return;
+    if (cube_owner != colour && cube_owner != 2)
+        return;
+    const i16 p = lead_percentage(colour);
+    if ((cube_value == 1 && p >= 8) || p >= 10)
+        std::strcpy(pre_command, "double");
+}
+
+char take_double(i16 colour)
+{
+    return lead_percentage(colour) <= -15 ? 'N' : 'Y';
+}

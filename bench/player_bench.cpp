@@ -1,0 +1,112 @@
+// Speed of the computer player's inner loops: one evaluation, and whole
+// searches of the sizes that come up in play.
+#include <benchmark/benchmark.h>
+
+#include "engine/board.h"
+#include "engine/settings.h"
+#include "player/eval.h"
+#include "player/search.h"
+
+namespace {
+
+board_array position(std::initializer_list<std::array<int, 3>> points)
+{
+    board_array b{};
+    for (const auto& p : points) {
+        b[p[0]].white = static_cast<i16>(p[1]);
+        b[p[0]].black = static_cast<i16>(p[2]);
+    }
+    return b;
+}
+
+board_array starting_position()
+{
+    return position({{1, 0, 2}, {6, 5, 0}, {8, 3, 0}, {12, 0, 5}, {13, 5, 0}, {17, 0, 3}, {19, 0, 5}, {24, 2, 0}});
+}
+
+void BM_EvalBlackContact(benchmark::State& state)
+{
+    fill_hit_chances();
+    // Middle game: blots on both sides, a hit on 16, White's checkers spread.
+    board_array b = position({{1, 0, 1}, {4, 2, 0}, {6, 4, 0}, {8, 2, 0}, {9, 1, 0}, {12, 0, 4}, {13, 3, 0},
+                              {14, 0, 1}, {16, 0, 1}, {17, 0, 2}, {19, 0, 3}, {20, 0, 2}, {21, 1, 0},
+                              {22, 0, 1}, {24, 2, 0}});
+    b[16].hits = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(eval_black(b, 3));
+    }
+}
+BENCHMARK(BM_EvalBlackContact);
+
+void BM_EvalWhiteContact(benchmark::State& state)
+{
+    fill_hit_chances();
+    // The same middle game seen from White: point i is Black's 25 - i.
+    board_array b = position({{24, 1, 0}, {21, 0, 2}, {19, 0, 4}, {17, 0, 2}, {16, 0, 1}, {13, 4, 0}, {12, 0, 3},
+                              {11, 1, 0}, {9, 1, 0}, {8, 2, 0}, {6, 3, 0}, {5, 2, 0}, {4, 0, 1},
+                              {3, 1, 0}, {1, 0, 2}});
+    b[9].hits = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(eval_white(b, 3));
+    }
+}
+BENCHMARK(BM_EvalWhiteContact);
+
+void BM_EvalBlackStart(benchmark::State& state)
+{
+    fill_hit_chances();
+    board_array b = starting_position();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(eval_black(b, 3));
+    }
+}
+BENCHMARK(BM_EvalBlackStart);
+
+void choose(benchmark::State& state, const board_array& b, i16 d1, i16 d2)
+{
+    fill_hit_chances();
+    board = b;
+    i16 count = 0;
+    char text[80];
+    search_black(d1, d2, 0, count, text);
+    for (auto _ : state) {
+        search_black(d1, d2, 1, count, text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_ChooseSevenPoints11(benchmark::State& state)
+{
+    // Black on seven points, every 1 open: over 4,000 candidates.
+    choose(state, position({{1, 0, 2}, {3, 0, 2}, {5, 0, 2}, {7, 0, 2}, {9, 0, 2}, {11, 0, 2}, {14, 0, 3},
+                            {22, 5, 0}, {23, 5, 0}, {24, 5, 0}}),
+           1, 1);
+}
+BENCHMARK(BM_ChooseSevenPoints11)->Unit(benchmark::kMicrosecond);
+
+void BM_ChooseStart22(benchmark::State& state) { choose(state, starting_position(), 2, 2); }
+BENCHMARK(BM_ChooseStart22)->Unit(benchmark::kMicrosecond);
+
+void BM_ChooseStart31(benchmark::State& state) { choose(state, starting_position(), 3, 1); }
+BENCHMARK(BM_ChooseStart31)->Unit(benchmark::kMicrosecond);
+
+// Mode 0 from the start for roll number `range(0)` of the 36.
+void BM_CountStart(benchmark::State& state)
+{
+    board = starting_position();
+    const i16 d1 = static_cast<i16>(state.range(0) / 6 + 1);
+    const i16 d2 = static_cast<i16>(state.range(0) % 6 + 1);
+    i16 count = 0;
+    char text[80];
+    for (auto _ : state) {
+        search_black(d1, d2, 0, count, text);
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetLabel(std::to_string(d1) + "-" + std::to_string(d2));
+}
+BENCHMARK(BM_CountStart)->DenseRange(0, 35, 1);
+
+}  // namespace

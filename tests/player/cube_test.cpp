@@ -1,0 +1,117 @@
+#include "player/cube.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../test_support.h"
+
+namespace {
+
+// Puts checkers of `colour` on the live board so that its pip count is
+// `pips`: as many 25-pip checkers (on the bar) as fit, then one for the rest.
+void add_pips(i16 colour, int pips)
+{
+    while (pips > 0) {
+        const int c = pips < 25 ? pips : 25;
+        if (colour == BLACK)
+            board[25 - c].black++;
+        else
+            board[c].white++;
+        pips -= c;
+    }
+}
+
+void set_pips(i16 colour, int own, int opponent)
+{
+    fresh_console();
+    add_pips(colour, own);
+    add_pips(colour == BLACK ? WHITE : BLACK, opponent);
+}
+
+std::string wants(i16 colour, i16 owner, i16 value)
+{
+    char text[80] = "left over";
+    want_double(colour, text, owner, value);
+    return text;
+}
+
+TEST(Cube, PipCountsOfTheStartAndOfBarAndBorneOffCheckers)
+{
+    fresh_console();
+    board = starting_board();
+    i16 black = 0, white = 0, lead = 0, own = 0;
+    pip_counts(BLACK, black, white, lead, own);
+    EXPECT_EQ(black, 167);
+    EXPECT_EQ(white, 167);
+    EXPECT_EQ(lead, 0);
+    EXPECT_EQ(own, 167);
+    EXPECT_EQ(wants(BLACK, 2, 1), "");
+    EXPECT_EQ(take_double(WHITE), 'Y');
+
+    board = make_board({{0, 0, 2}, {24, 0, 1}, {25, 3, 0}, {1, 1, 0}});  // the rest borne off
+    pip_counts(WHITE, black, white, lead, own);
+    EXPECT_EQ(black, 51);
+    EXPECT_EQ(white, 76);
+    EXPECT_EQ(lead, 51 - 76);
+    EXPECT_EQ(own, 76);
+}
+
+struct double_case {
+    int own;
+    int opponent;
+    i16 owner_is;  // 0: the doubler owns the cube, 1: the opponent, 2: centred
+    i16 value;
+    bool doubles;
+};
+
+TEST(Cube, WantDouble)
+{
+    const double_case cases[] = {
+        {167, 167, 2, 1, false},
+        {100, 108, 2, 1, true},  {100, 108, 0, 2, false}, {100, 108, 2, 2, false},
+        {100, 107, 2, 1, false},
+        {100, 110, 2, 1, true},  {100, 110, 0, 2, true},  {100, 110, 0, 32, true}, {100, 110, 2, 16, true},
+        {100, 110, 2, 64, false}, {100, 110, 1, 1, false}, {100, 110, 1, 4, false},
+        {150, 161, 2, 1, false}, {150, 161, 0, 4, false}, {150, 162, 2, 1, true}, {150, 162, 0, 2, false},
+        {10, 370, 2, 1, true},   {10, 370, 0, 32, true},
+    };
+    for (i16 colour : {BLACK, WHITE}) {
+        const i16 other = colour == BLACK ? WHITE : BLACK;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.own) + " vs " + std::to_string(c.opponent) + " cube " +
+                         std::to_string(c.value) + " owner " + std::to_string(c.owner_is) + " colour " +
+                         std::to_string(colour));
+            set_pips(colour, c.own, c.opponent);
+            const i16 owner = c.owner_is == 0 ? colour : c.owner_is == 1 ? other : 2;
+            EXPECT_EQ(wants(colour, owner, c.value), c.doubles ? "double" : "");
+        }
+    }
+}
+
+TEST(Cube, TakeDouble)
+{
+    const struct {
+        int own;
+        int opponent;
+        char answer;
+    } cases[] = {
+        {100, 85, 'N'}, {100, 86, 'Y'}, {150, 128, 'Y'}, {150, 127, 'N'},
+        {370, 10, 'N'}, {167, 167, 'Y'}, {100, 300, 'Y'},
+    };
+    for (i16 colour : {BLACK, WHITE}) {
+        for (const auto& c : cases) {
+            set_pips(colour, c.own, c.opponent);
+            EXPECT_EQ(take_double(colour), c.answer) << c.own << " vs " << c.opponent << " colour " << colour;
+        }
+    }
+}
+
+TEST(Cube, SideWithoutCheckersNeitherDoublesNorCrashes)
+{
+    set_pips(BLACK, 0, 100);
+    EXPECT_EQ(wants(BLACK, 2, 1), "");
+    EXPECT_EQ(take_double(BLACK), 'Y');
+}
+
+}  // namespace
