@@ -1,4 +1,4 @@
-// Comparison and printing of points for the tests, and plausible random positions for property tests: each side has at most 15
+// Printing of points for the tests, and plausible random positions for property tests: each side has at most 15
 // checkers, points 1 to 24 never hold both colours, and sometimes all of a
 // side's checkers are home so that bear-offs come up.
 #pragma once
@@ -7,11 +7,6 @@
 #include <random>
 
 #include "engine/board.h"
-
-inline bool operator==(const point_counts& a, const point_counts& b)
-{
-    return a.white == b.white && a.black == b.black && a.hits == b.hits;
-}
 
 inline std::ostream& operator<<(std::ostream& out, const point_counts& p)
 {
