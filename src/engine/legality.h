@@ -13,10 +13,8 @@ i16 white_legal(const board_array& b, i16 start, i16 die);
 
 // Applies a step (take_back 0) or takes it back (take_back not 0).
 // A hit removes the opponent's blot and counts it in `hits` of the point.
-// The take-back undoes the hit when the point shows one and the mover has
-// no other checker left there. That is exact unless, during the move, every
-// mover's checker left a point where it hit and another one came back;
-// callers that walk moves use the exact pair below instead.
+// The take-back is exact when steps are taken back in the reverse order of
+// applying: each applied step is remembered with whether it hit.
 void black_step(board_array& b, i16 start, i16 die, i16 take_back);
 void white_step(board_array& b, i16 start, i16 die, i16 take_back);
 

@@ -167,6 +167,18 @@ TEST(Step, SecondLandingOnAHitPointLeavesTheHitWhenTakenBack)
     EXPECT_EQ(e, after_hit);
     black_take_back(e, 1, 3, h1);
     EXPECT_EQ(e, before);
+
+    // So do the named steps, taken back in reverse order.
+    board_array s = before;
+    black_step(s, 1, 3, 0);
+    black_step(s, 4, 2, 0);
+    black_step(s, 2, 2, 0);
+    black_step(s, 2, 2, 1);
+    EXPECT_EQ(s, after_on);
+    black_step(s, 4, 2, 1);
+    EXPECT_EQ(s, after_hit);
+    black_step(s, 1, 3, 1);
+    EXPECT_EQ(s, before);
 }
 
 TEST(BarRule, Cases)
