@@ -25,9 +25,10 @@ void pip_counts(i16 colour, i16& black_pips, i16& white_pips, i16& lead, i16& ow
 namespace {
 
 // The lead as a whole percentage of the side's own pip count, truncated
-// toward zero; the product is formed in 32 bits. A side with no pips left
-// has already won; its percentage is taken as 0 rather than dividing by 0.
-i16 lead_percentage(i16 colour)
+// toward zero; the product and the quotient are kept in 32 bits (a lead of
+// 374 pips over 1 is 37400 percent). A side with no pips left has already
+// won; its percentage is taken as 0 rather than dividing by 0.
+std::int32_t lead_percentage(i16 colour)
 {
     i16 black_pips;
     i16 white_pips;
@@ -36,7 +37,7 @@ i16 lead_percentage(i16 colour)
     pip_counts(colour, black_pips, white_pips, lead, own);
     if (own == 0)
         return 0;
-    return static_cast<i16>(static_cast<std::int32_t>(lead) * 100 / own);
+    return static_cast<std::int32_t>(lead) * 100 / own;
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void want_double(i16 colour, char* pre_command, i16 cube_owner, i16 cube_value)
         return;
     if (cube_owner != colour && cube_owner != 2)
         return;
-    const i16 p = lead_percentage(colour);
+    const std::int32_t p = lead_percentage(colour);
     if ((cube_value == 1 && p >= 8) || p >= 10)
         std::strcpy(pre_command, "double");
 }

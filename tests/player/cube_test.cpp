@@ -74,7 +74,7 @@ TEST(Cube, WantDouble)
         {100, 110, 2, 1, true},  {100, 110, 0, 2, true},  {100, 110, 0, 32, true}, {100, 110, 2, 16, true},
         {100, 110, 2, 64, false}, {100, 110, 1, 1, false}, {100, 110, 1, 4, false},
         {150, 161, 2, 1, false}, {150, 161, 0, 4, false}, {150, 162, 2, 1, true}, {150, 162, 0, 2, false},
-        {10, 370, 2, 1, true},   {10, 370, 0, 32, true},
+        {10, 370, 2, 1, true},   {10, 370, 0, 32, true},  {1, 375, 2, 1, true},   {1, 375, 0, 8, true},
     };
     for (i16 colour : {BLACK, WHITE}) {
         const i16 other = colour == BLACK ? WHITE : BLACK;
@@ -97,7 +97,7 @@ TEST(Cube, TakeDouble)
         char answer;
     } cases[] = {
         {100, 85, 'N'}, {100, 86, 'Y'}, {150, 128, 'Y'}, {150, 127, 'N'},
-        {370, 10, 'N'}, {167, 167, 'Y'}, {100, 300, 'Y'},
+        {370, 10, 'N'}, {167, 167, 'Y'}, {100, 300, 'Y'}, {1, 375, 'Y'},
     };
     for (i16 colour : {BLACK, WHITE}) {
         for (const auto& c : cases) {
