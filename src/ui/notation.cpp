@@ -1,6 +1,7 @@
 #include "ui/notation.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/legality.h"
 #include "engine/settings.h"
@@ -73,15 +74,21 @@ i16 destination(i16 mover, i16 start, i16 die)
 
 void show_message_start() { put_char(18, 0, CLEAR_TO_END, 7); }
 
+// The parse so far, on row 18. Kept to that one row: with long numbers the
+// line could otherwise run on into Black's message row.
 void debug_dump(int i, const parsed_move& m)
 {
-    show_message_start();
-    con_printf("Column = %d s_val = %d d_val = %d starts = ", i, m.start_count, m.die_count);
+    char line[256];
+    int n = std::snprintf(line, sizeof line, "Column = %d s_val = %d d_val = %d starts = ", i, m.start_count,
+                          m.die_count);
     for (int k = 0; k < m.start_count && k < MAX_KEPT; ++k)
-        con_printf("%d ", m.starts[k]);
-    con_printf("dists = ");
+        n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "%d ", m.starts[k]);
+    n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "dists = ");
     for (int k = 0; k < m.die_count && k < MAX_KEPT; ++k)
-        con_printf("%d ", m.dice[k]);
+        n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "%d ", m.dice[k]);
+    line[SCREEN_COLS] = '\0';
+    show_message_start();
+    con_printf("%s", line);
     get_key();
 }
 

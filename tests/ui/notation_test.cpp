@@ -245,6 +245,19 @@ TEST_F(DoMove, DebugDumpNamesTheCharacterAfterASkippedSlash)
     EXPECT_EQ(rows[2], "Column = 3 s_val = 1 d_val = 1 starts = 0 dists = 3");
 }
 
+TEST_F(DoMove, LongDebugDumpStaysOnRow18)
+{
+    show_position(start);
+    put_text(19, 0, "Black's row", 7);
+    turn = BLACK;
+    debug_level = 4;
+    std::string last;
+    use_watched_input(std::string(80, 'k'), [&] { last = row_text(18); });
+    EXPECT_EQ(do_move(6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);
+    EXPECT_EQ(last, "Column = 39 s_val = 5 d_val = 5 starts = 1 2 3 4 5 dists = 11111 22222 23333 2");
+    EXPECT_EQ(row_trimmed(19), "Black's row");
+}
+
 TEST_F(DoMove, DiceOutsideTheUsualRangeNeverLeaveTheBoard)
 {
     // Such dice never reach here from the program; whatever they do, every
