@@ -254,7 +254,7 @@ TEST_F(DoMove, LongDebugDumpStaysOnRow18)
     std::string last;
     use_watched_input(std::string(80, 'k'), [&] { last = row_text(18); });
     EXPECT_EQ(do_move(6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);
-    EXPECT_EQ(last, "Column = 39 s_val = 5 d_val = 5 starts = 1 2 3 4 5 dists = 11111 22222 23333 2");
+    EXPECT_EQ(last, "Column = 39 s_val = 5 d_val = 5 starts = 1 2 3 4 5 dists = 11111 22222 23333 244");
     EXPECT_EQ(row_trimmed(19), "Black's row");
 }
 
