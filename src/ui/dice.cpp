@@ -1,7 +1,97 @@
 #include "ui/dice.h"
 
-#include "engine/random.h"
+#include <cstdio>
+#include <cstring>
 
-// Placeholder until the dice land.
-void draw_die(i16, i16) { random_mod(2); }
-void roll_dice(i16& die1, i16& die2, i16& message_column) { die1 = random_die(); die2 = random_die(); message_column = 0; }
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "screen/board_display.h"
+#include "screen/console.h"
+#include "ui/scan.h"
+
+namespace {
+
+// Three rows of five characters per face, in two orientations (the same
+// for the symmetric faces 1, 4 and 5).
+const char* const faces[6][2][3] = {
+    {{"     ", "  O  ", "     "}, {"     ", "  O  ", "     "}},
+    {{"O    ", "     ", "    O"}, {"    O", "     ", "O    "}},
+    {{"O    ", "  O  ", "    O"}, {"    O", "  O  ", "O    "}},
+    {{"O   O", "     ", "O   O"}, {"O   O", "     ", "O   O"}},
+    {{"O   O", "  O  ", "O   O"}, {"O   O", "  O  ", "O   O"}},
+    {{"O   O", "O   O", "O   O"}, {"O O O", "     ", "O O O"}},
+};
+
+bool valid_die(i16 d) { return d >= 1 && d <= 6; }
+
+// Asks for the dice on row 18 until two numbers from 1 to 6 are typed. When
+// input has ended there is no one left to ask: the dice stay at 1 and 1.
+void read_typed_dice(i16& die1, i16& die2)
+{
+    const char* complaint = nullptr;
+    for (;;) {
+        put_char(18, 0, CLEAR_TO_END, 7);
+        if (complaint != nullptr)
+            con_printf("%s ", complaint);
+        con_printf("die 1 and 2: ");
+        char line[80] = "";
+        if (read_line(line, 79) == nullptr && input_ended()) {
+            die1 = 1;
+            die2 = 1;
+            return;
+        }
+        i16 values[2] = {0, 0};
+        const char* rest = nullptr;
+        if (scan_integers(line, values, 2, &rest) == 2 && only_blanks(rest) && valid_die(values[0]) &&
+            valid_die(values[1])) {
+            die1 = values[0];
+            die2 = values[1];
+            return;
+        }
+        complaint = "Type two dice from 1 to 6.";
+    }
+}
+
+void roll_animated(i16& die1, i16& die2)
+{
+    const i16 passes = static_cast<i16>(random_mod(30) + 1);
+    for (i16 k = 0; k < passes; ++k) {
+        die1 = static_cast<i16>(random_mod(6) + 1);
+        draw_die(1, die1);
+        die2 = static_cast<i16>(random_mod(6) + 1);
+        draw_die(0, die2);
+    }
+}
+
+}  // namespace
+
+void draw_die(i16 box, i16 value)
+{
+    const i16 orientation = random_mod(2);  // drawn on every call, whatever the value
+    if (!valid_die(value))
+        return;
+    const i16 row = box == 1 ? 4 : 10;
+    const i16 col = box == 1 ? 66 : 71;
+    for (i16 r = 0; r < 3; ++r)
+        put_text(static_cast<i16>(row + r), col, faces[value - 1][orientation][r], ATTR_GREEN);
+}
+
+void roll_dice(i16& die1, i16& die2, i16& message_column)
+{
+    if (manual_dice != 0) {
+        read_typed_dice(die1, die2);
+        draw_die(1, die1);
+        draw_die(0, die2);
+    } else {
+        roll_animated(die1, die2);
+    }
+
+    const char* name = turn == BLACK ? "Black" : "White";
+    char text[80];
+    if (die1 == die2)
+        std::snprintf(text, sizeof text, "%s rolls double %d's%c", name, die1, CLEAR_TO_END);
+    else
+        std::snprintf(text, sizeof text, "%s rolls a %d and a %d%c", name, die1, die2, CLEAR_TO_END);
+    put_text(turn == BLACK ? 19 : 18, 0, text, 7);
+    message_column = static_cast<i16>(std::strlen(text) - 1);
+}

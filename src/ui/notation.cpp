@@ -1,4 +1,251 @@
 #include "ui/notation.h"
 
-// Placeholder until the parser lands.
-i16 do_move(i16, i16, const char*, i16, i16) { return 0; }
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/legality.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+
+namespace {
+
+constexpr int MAX_KEPT = 5;        // starts and dice kept per move
+constexpr i16 NO_DIGITS = -1;      // an entry with no digits: never a point, never a die
+constexpr i16 I16_MAX = 32767;
+constexpr i16 I16_MIN = -32768;
+
+i16 saturate(std::int32_t v)
+{
+    if (v > I16_MAX)
+        return I16_MAX;
+    if (v < I16_MIN)
+        return I16_MIN;
+    return static_cast<i16>(v);
+}
+
+// The digits read since the last separator.
+struct pending_number {
+    std::int32_t value = 0;
+    bool has_digits = false;
+
+    void add_digit(char c)
+    {
+        value = value * 10 + (c - '0');
+        if (value > I16_MAX)
+            value = I16_MAX;  // saturates, so it fails the range checks like any wrong number
+        has_digits = true;
+    }
+    i16 take()
+    {
+        const i16 v = has_digits ? static_cast<i16>(value) : NO_DIGITS;
+        value = 0;
+        has_digits = false;
+        return v;
+    }
+    i16 peek() const { return has_digits ? static_cast<i16>(value) : NO_DIGITS; }
+};
+
+struct parsed_move {
+    i16 starts[MAX_KEPT] = {};
+    i16 dice[MAX_KEPT] = {};
+    int start_count = 0;
+    int die_count = 0;  // goes on counting past MAX_KEPT
+
+    void add_start(i16 s)
+    {
+        if (start_count < MAX_KEPT)
+            starts[start_count] = s;
+        ++start_count;
+    }
+    void add_die(i16 d)
+    {
+        if (die_count < MAX_KEPT)
+            dice[die_count] = d;
+        ++die_count;
+    }
+};
+
+i16 mover_bar(i16 mover) { return mover == BLACK ? BLACK_BAR : WHITE_BAR; }
+
+i16 destination(i16 mover, i16 start, i16 die)
+{
+    return saturate(mover == BLACK ? std::int32_t{start} + die : std::int32_t{start} - die);
+}
+
+void show_message_start() { put_char(18, 0, CLEAR_TO_END, 7); }
+
+// The parse so far, on row 18. Kept to that one row: with long numbers the
+// line could otherwise run on into Black's message row.
+void debug_dump(int i, const parsed_move& m)
+{
+    char line[256];
+    int n = std::snprintf(line, sizeof line, "Column = %d s_val = %d d_val = %d starts = ", i, m.start_count,
+                          m.die_count);
+    for (int k = 0; k < m.start_count && k < MAX_KEPT; ++k)
+        n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "%d ", m.starts[k]);
+    n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "dists = ");
+    for (int k = 0; k < m.die_count && k < MAX_KEPT; ++k)
+        n += std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n), "%d ", m.dice[k]);
+    line[SCREEN_COLS] = '\0';
+    show_message_start();
+    con_printf("%s", line);
+    get_key();
+}
+
+char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Parses the text into starts and dice. Returns 1 when parsing finished, 0
+// for the empty text (no message) and -1 for a character it does not know
+// (message shown).
+int parse_move(const char* text, i16 mover, parsed_move& m)
+{
+    pending_number pending;
+    int i = 0;
+    bool finished = false;
+    while (!finished && m.start_count < MAX_KEPT) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            pending.add_digit(c);
+        } else {
+            switch (lowered(c)) {
+            case 'b':
+                // The bar stands for a whole start; the character after it
+                // (normally the slash) is skipped, and digits typed before
+                // the b stay pending for the next number.
+                m.add_start(mover_bar(mover));
+                if (text[i + 1] != '\0')
+                    ++i;
+                break;
+            case '\0':
+                if (i == 0)
+                    return 0;
+                m.add_die(pending.take());
+                finished = true;
+                break;
+            case ' ':
+                m.add_die(pending.take());
+                break;
+            case '/':
+                if (m.die_count + 1 == m.start_count) {
+                    // The last start already has its die: this slash goes on
+                    // with the same checker from where that step ends.
+                    const i16 die = pending.peek();
+                    m.add_die(pending.take());
+                    const i16 previous = m.starts[m.start_count - 1];
+                    m.add_start(destination(mover, previous, die));
+                } else {
+                    m.add_start(pending.take());
+                }
+                break;
+            default:
+                show_message_start();
+                con_printf("I didn't understand that!");
+                return -1;
+            }
+        }
+        if (debug_level > 3)
+            debug_dump(i, m);
+        ++i;
+    }
+    return 1;
+}
+
+bool on_board(i16 point) { return point >= 0 && point <= 25; }
+bool inner_point(i16 point) { return point >= 1 && point <= 24; }
+
+// Checks every step on a scratch copy of the board. Returns true when all
+// pass; otherwise shows the first failure's message on row 18.
+bool check_steps(const parsed_move& m, i16 die1, i16 die2, i16 mover)
+{
+    const i16 opponent = mover == BLACK ? WHITE : BLACK;
+    const char* name = colour_name(mover);
+    const i16 bar = mover_bar(mover);
+    const int limit = die1 == die2 ? 4 : 1;
+    board_array scratch = board;
+    int used1 = 0;
+    int used2 = 0;
+    for (int k = 0; k < m.start_count; ++k) {
+        const i16 s = m.starts[k];
+        const i16 d = m.dice[k];
+        if (d != die1 && d != die2) {
+            show_message_start();
+            con_printf("You rolled a %d and %d, not a %d!", die1, die2, d);
+            return false;
+        }
+        if (d == die1)
+            ++used1;
+        else
+            ++used2;
+        if (used1 > limit || used2 > limit) {
+            show_message_start();
+            con_printf("You've used the roll incorrectly. Try again.");
+            return false;
+        }
+        if (!on_board(s) || count_of(scratch[s], mover) <= 0) {
+            show_message_start();
+            con_printf("There is no %s player at %d.", name, s);
+            return false;
+        }
+        const i16 q = destination(mover, s, d);
+        if (mover == BLACK && q > 24 && s != BLACK_BAR && !black_may_bear_off(scratch, s, d)) {
+            show_message_start();
+            con_printf("Black can not exit the board yet.");
+            return false;
+        }
+        if (mover == WHITE && q < 1 && s != WHITE_BAR && !white_may_bear_off(scratch, s, d)) {
+            show_message_start();
+            con_printf("White can not exit the board yet.");
+            return false;
+        }
+        if (inner_point(q) && count_of(scratch[q], opponent) >= 2) {
+            show_message_start();
+            con_printf("Point %d is not occupied by %s.", q, name);
+            return false;
+        }
+        if (s != bar && count_of(scratch[bar], mover) > 0) {
+            show_message_start();
+            con_printf("You canna do that! You have players on the bar!");
+            return false;
+        }
+        // Play the step on the scratch board; a hit blot simply leaves it.
+        --count_of(scratch[s], mover);
+        if (inner_point(q)) {
+            ++count_of(scratch[q], mover);
+            count_of(scratch[q], opponent) = 0;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+i16 do_move(i16 die1, i16 die2, const char* text, i16 required, i16 flip)
+{
+    const i16 mover = turn == BLACK ? BLACK : WHITE;
+    const i16 opponent = mover == BLACK ? WHITE : BLACK;
+    parsed_move m;
+    if (parse_move(text, mover, m) <= 0)
+        return 0;
+
+    if (m.start_count != m.die_count) {
+        show_message_start();
+        con_printf("I did not understand that!");
+        return 0;
+    }
+    if (m.start_count != required) {
+        show_message_start();
+        con_printf("You must make %d %s.", required, required > 1 ? "moves" : "move");
+        return 0;
+    }
+    if (!check_steps(m, die1, die2, mover))
+        return 0;
+
+    for (int k = 0; k < m.start_count; ++k) {
+        const i16 s = m.starts[k];
+        const i16 q = destination(mover, s, m.dice[k]);
+        if (inner_point(q) && count_of(board[q], opponent) > 0)
+            place_piece(q, mover_bar(opponent), opponent, flip);
+        place_piece(s, q, mover, flip);
+    }
+    return static_cast<i16>(m.start_count);
+}

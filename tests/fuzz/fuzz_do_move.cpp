@@ -1,0 +1,93 @@
+// Feeds arbitrary move text to do_move on positions, rolls and turns taken
+// from the first bytes of the input, and checks that the live board stays
+// sound: no negative count, no checker gained, nothing changed on a rejection.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/board.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+#include "ui/notation.h"
+
+namespace {
+
+constexpr std::size_t HEADER = 5;  // flags, die 1, die 2, required, checker count
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+int total(i16 colour)
+{
+    int t = 0;
+    for (const auto& p : board)
+        t += count_of(p, colour);
+    return t;
+}
+
+// Each byte places one checker: bit 0 the colour, the rest the point. Bytes
+// that would put a checker off its colour's points, or a sixteenth on the
+// board, place nothing. Both colours may share a point, as after "load".
+void set_up(const std::uint8_t* bytes, std::size_t count, i16 flip)
+{
+    clear_board();
+    int placed[2] = {0, 0};
+    for (std::size_t k = 0; k < count; ++k) {
+        const i16 colour = (bytes[k] & 1) != 0 ? BLACK : WHITE;
+        const i16 point = static_cast<i16>((bytes[k] >> 1) % 26);
+        const bool in_range = colour == WHITE ? point >= 1 : point <= 24;
+        if (!in_range || placed[colour] >= 15)
+            continue;
+        ++placed[colour];
+        place_piece(-1, point, colour, flip);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < HEADER)
+        return 0;
+    const std::uint8_t flags = data[0];
+    const i16 flip = static_cast<i16>((flags >> 1) & 1);
+    const i16 die1 = static_cast<i16>(data[1] % 6 + 1);
+    const i16 die2 = static_cast<i16>(data[2] % 6 + 1);
+    const i16 required = static_cast<i16>(data[3] % 4 + 1);
+    std::size_t checkers = data[4] % 31;
+    if (checkers > size - HEADER)
+        checkers = size - HEADER;
+
+    use_scripted_input("");  // keys asked for at debug level 4 meet the end of input
+    set_end_of_input_handler(nullptr);
+    reset_screen();
+    debug_level = (flags & 4) != 0 ? 4 : 0;
+    set_up(data + HEADER, checkers, flip);
+    turn = (flags & 1) != 0 ? BLACK : WHITE;
+
+    const char* begin = reinterpret_cast<const char*>(data + HEADER + checkers);
+    const std::string text(begin, size - HEADER - checkers);  // stops at the first NUL below
+
+    const board_array before = board;
+    const int white_before = total(WHITE);
+    const int black_before = total(BLACK);
+    const i16 steps = do_move(die1, die2, text.c_str(), required, flip);
+
+    for (const auto& p : board) {
+        check(p.white >= 0 && p.black >= 0);
+        check(p.hits == 0);
+    }
+    check(board[0].white == 0 && board[25].black == 0);
+    check(total(WHITE) <= white_before && total(BLACK) <= black_before);
+    if (steps == 0) {
+        for (int p = 0; p < BOARD_POINTS; ++p)
+            check(board[p].white == before[p].white && board[p].black == before[p].black);
+    } else {
+        check(steps == required);
+    }
+    debug_level = 0;
+    return 0;
+}

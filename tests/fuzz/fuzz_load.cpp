@@ -1,0 +1,54 @@
+// Feeds arbitrary lines to the "load" command through scripted input and
+// checks that whatever was typed, the position it leaves is one the rest of
+// the program can play on: no negative count, no side above fifteen
+// checkers, every checker on its own colour's points.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/board.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+#include "ui/command.h"
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    use_scripted_input(reinterpret_cast<const char*>(data), false, size);
+    set_end_of_input_handler(nullptr);
+    reset_screen();
+    debug_level = 0;
+    clear_board();
+
+    char pre_command[80];
+    std::snprintf(pre_command, sizeof pre_command, "load");
+    i16 cube_owner = 2;
+    i16 cube_value = 1;
+    i16 game_result = 2;
+    i16 die1 = 3;
+    i16 die2 = 4;
+    const i16 flip = static_cast<i16>(size % 2);
+    turn_context c{pre_command, cube_owner, cube_value, flip, BLACK, game_result, die1, die2, 0, 0};
+    check(do_command(c) == 0);
+
+    int totals[2] = {0, 0};
+    for (int p = 0; p < BOARD_POINTS; ++p) {
+        check(board[p].white >= 0 && board[p].black >= 0 && board[p].hits == 0);
+        totals[WHITE] += board[p].white;
+        totals[BLACK] += board[p].black;
+    }
+    check(board[0].white == 0 && board[25].black == 0);
+    check(totals[WHITE] <= 15 && totals[BLACK] <= 15);
+    check(game_result == 2 && cube_owner == 2 && cube_value == 1);
+    check(pre_command[0] == '\0');
+    return 0;
+}

@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../test_support.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "screen/board_display.h"
+#include "ui/command.h"
+#include "ui_support.h"
+
+namespace {
+
+// play's side of one call: its buffer and game state, lent to do_command.
+struct game_state {
+    char pre_command[80] = "";
+    i16 cube_owner = 2;
+    i16 cube_value = 1;
+    i16 game_result = 2;
+    i16 die1 = 3;
+    i16 die2 = 5;
+    i16 flip = 0;
+    i16 turn = BLACK;
+    i16 black_is_computer = 0;
+    i16 white_is_computer = 0;
+
+    i16 command(const char* text)
+    {
+        std::snprintf(pre_command, sizeof pre_command, "%s", text);
+        turn_context c{pre_command, cube_owner, cube_value, flip, turn, game_result, die1, die2, black_is_computer,
+                       white_is_computer};
+        return do_command(c);
+    }
+};
+
+class Command : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fresh_console();
+        debug_level = 0;
+        show_position(starting_board());
+    }
+    void TearDown() override { debug_level = 0; }
+    game_state g;
+};
+
+TEST_F(Command, RollAndUnknownWords)
+{
+    const struct {
+        const char* text;
+        i16 result;
+    } cases[] = {
+        {"roll", 1}, {"ROLL", 1}, {"RoLl", 1}, {"", 1},   {"rolls", 0}, {" roll", 0},
+        {"rol", 0},  {"hello", 0}, {"dumpx", 0}, {"loads", 0}, {"debugx", 0}, {"forcerol", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fresh_console();
+        show_position(starting_board());
+        const board_array before = board;
+        const screen_model screen_before = screen();
+        g.game_result = 0;
+        EXPECT_EQ(g.command(c.text), c.result);
+        EXPECT_EQ(g.game_result, 2);
+        EXPECT_EQ(g.cube_value, 1);
+        EXPECT_EQ(g.cube_owner, 2);
+        EXPECT_EQ(debug_level, 0);
+        EXPECT_TRUE(same_board(board, before));
+        EXPECT_TRUE(same_screen_except(screen_before, -1)) << "no message for an unknown word";
+    }
+}
+
+TEST_F(Command, TextIsLoweredInPlace)
+{
+    g.command("HeLLo 12/5");
+    EXPECT_STREQ(g.pre_command, "hello 12/5");
+}
+
+TEST_F(Command, QuitDialogue)
+{
+    const struct {
+        const char* text;
+        i16 mover;
+        const char* key;
+        i16 result;
+        i16 game_result;
+    } cases[] = {
+        {"q", BLACK, "y", 1, WHITE},    {"Q", BLACK, "Y", 1, WHITE},    {"quit", WHITE, "y", 1, BLACK},
+        {"QUIT", WHITE, "Y", 1, BLACK}, {"q", BLACK, "n", 0, 2},        {"quit", WHITE, "x", 0, 2},
+        {"q", WHITE, "", 0, 2},  // no key left: not a yes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " key " + c.key);
+        fresh_console(c.key);
+        g.turn = c.mover;
+        EXPECT_EQ(g.command(c.text), c.result);
+        EXPECT_EQ(g.game_result, c.game_result);
+        if (c.result == 1) {
+            EXPECT_EQ(row_trimmed(20), "Do you really want to quit?");
+        } else {
+            EXPECT_EQ(row_trimmed(20), "Well ok then!");
+            EXPECT_STREQ(g.pre_command, "");
+        }
+    }
+}
+
+TEST_F(Command, DoubleAcceptedByTheHuman)
+{
+    for (const char* word : {"d", "double", "DBL", "Double"}) {
+        SCOPED_TRACE(word);
+        fresh_console("xzy");  // keys other than Y and N are ignored
+        g = game_state{};
+        g.turn = BLACK;
+        EXPECT_EQ(g.command(word), 1);
+        EXPECT_EQ(row_trimmed(19), "Black doubles. Do you accept? Yes.");
+        EXPECT_EQ(g.cube_value, 2);
+        EXPECT_EQ(g.cube_owner, WHITE);
+        EXPECT_EQ(g.game_result, 2);
+        EXPECT_STREQ(g.pre_command, "");
+        EXPECT_EQ(scripted_input_left(), 0u);
+        // White's cube sits at the top of the bar with flip 0.
+        EXPECT_EQ(row_text(3, 27, 5), "\xb3 2 \xb3");
+    }
+}
+
+TEST_F(Command, DoubleDeclinedByTheHuman)
+{
+    fresh_console("n");
+    g.turn = BLACK;
+    EXPECT_EQ(g.command("d"), 1);
+    EXPECT_EQ(row_trimmed(19), "Black doubles. Do you accept? No.");
+    EXPECT_EQ(g.game_result, BLACK);
+    EXPECT_EQ(g.cube_value, 1);
+    EXPECT_EQ(g.cube_owner, 2);
+}
+
+TEST_F(Command, WhiteDoublesOnRow18AndTheComputerAnswers)
+{
+    // The computer playing Black answers with take_double; no key is read.
+    fresh_console("n");
+    g.turn = WHITE;
+    g.cube_owner = WHITE;
+    g.cube_value = 4;
+    g.black_is_computer = 1;
+    EXPECT_EQ(g.command("double"), 1);
+    EXPECT_EQ(row_trimmed(18).rfind("White doubles. Do you accept? ", 0), 0u);
+    EXPECT_EQ(scripted_input_left(), 1u);
+    // Level pip counts: the computer accepts.
+    EXPECT_EQ(row_trimmed(18), "White doubles. Do you accept? Yes.");
+    EXPECT_EQ(g.game_result, 2);
+    EXPECT_EQ(g.cube_value, 8);
+    EXPECT_EQ(g.cube_owner, BLACK);
+}
+
+TEST_F(Command, DoubleAcceptedWithTheBoardFlipped)
+{
+    fresh_console("Y");
+    g.flip = 1;
+    g.turn = BLACK;
+    EXPECT_EQ(g.command("d"), 1);
+    // With flip 1 White's cube sits at the bottom of the bar.
+    EXPECT_EQ(row_text(13, 27, 5), "\xb3 2 \xb3");
+}
+
+TEST_F(Command, DoubleRefused)
+{
+    const struct {
+        i16 mover;
+        i16 owner;
+        i16 value;
+        int row;
+        const char* message;
+    } cases[] = {
+        {WHITE, BLACK, 2, 18, "You do not have control of the doubling cube."},
+        {BLACK, WHITE, 2, 19, "You do not have control of the doubling cube."},
+        {WHITE, WHITE, 64, 18, "The doubling cube only goes up to 64."},
+        {BLACK, 2, 64, 19, "The doubling cube only goes up to 64."},
+        {BLACK, WHITE, 64, 19, "The doubling cube only goes up to 64."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        fresh_console("y");
+        show_position(starting_board());
+        // The message is written over the row without clearing it first.
+        put_text(static_cast<i16>(c.row), 0, std::string(70, '#').c_str(), 7);
+        g = game_state{};
+        g.turn = c.mover;
+        g.cube_owner = c.owner;
+        g.cube_value = c.value;
+        EXPECT_EQ(g.command("double"), 0);
+        const std::string row = row_text(c.row);
+        EXPECT_EQ(row.substr(0, std::strlen(c.message)), c.message);
+        EXPECT_EQ(row[std::strlen(c.message)], '#');
+        EXPECT_EQ(g.cube_owner, c.owner);
+        EXPECT_EQ(g.cube_value, c.value);
+        EXPECT_EQ(g.game_result, 2);
+        EXPECT_EQ(debug_level, 0) << "the refused double fell into the debug command";
+        EXPECT_EQ(scripted_input_left(), 1u);
+    }
+}
+
+TEST_F(Command, DoubleWithNoAnswerLeftIsDeclined)
+{
+    fresh_console("abc");
+    g.turn = BLACK;
+    EXPECT_EQ(g.command("d"), 1);
+    EXPECT_EQ(g.game_result, BLACK);
+    EXPECT_EQ(g.cube_value, 1);
+}
+
+TEST_F(Command, DebugCyclesThroughFourLevels)
+{
+    for (int expected : {1, 2, 3, 0, 1}) {
+        EXPECT_EQ(g.command("debug"), 0);
+        EXPECT_EQ(debug_level, expected);
+        EXPECT_EQ(row_trimmed(18), "debug = " + std::to_string(expected));
+        EXPECT_EQ(cell_attr(18, 0), 13);
+        EXPECT_EQ(g.pre_command, "debug = " + std::to_string(expected) + "\x18");
+    }
+    debug_level = 7;  // from the command line
+    g.command("DEBUG");
+    EXPECT_EQ(debug_level, 0);
+}
+
+TEST_F(Command, DebugDoesNotGoOnToLoad)
+{
+    const board_array before = board;
+    EXPECT_EQ(g.command("debug"), 0);
+    EXPECT_TRUE(same_board(board, before));
+    EXPECT_EQ(scripted_input_left(), 0u);
+}
+
+TEST_F(Command, LoadReplacesThePosition)
+{
+    fresh_console("1 2 0\n24 0 2\n\nroll\n");
+    show_position(starting_board());
+    EXPECT_EQ(g.command("load"), 0);
+    EXPECT_TRUE(same_board(board, make_board({{1, 2, 0}, {24, 0, 2}})));
+    EXPECT_STREQ(g.pre_command, "");
+    // The rest of the input is left for the next prompt.
+    EXPECT_EQ(scripted_input_left(), 5u);
+    // The empty board picture was drawn again, then the checkers.
+    EXPECT_EQ(cell_char(2, 3), GLYPH_WHITE);
+    EXPECT_EQ(cell_char(14, 3), GLYPH_BLACK);
+    EXPECT_EQ(cell_char(2, 23), ' ') << "the checkers of the old position are gone";
+    EXPECT_EQ(row_trimmed(18), "point white black:");
+    EXPECT_EQ(cell_attr(18, 0), 13);
+}
+
+TEST_F(Command, LoadAllowsBothColoursOnOnePointAndFewCheckers)
+{
+    fresh_console("7 2 3\n0 0 1\n25 1 0\n7 0 0\n99 0 0\n 12   1  1 \n\n");
+    EXPECT_EQ(g.command("LOAD"), 0);
+    EXPECT_TRUE(same_board(board, make_board({{7, 2, 3}, {0, 0, 1}, {25, 1, 0}, {12, 1, 1}})));
+}
+
+TEST_F(Command, LoadRefusesBadLines)
+{
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"1 2", "Type a point, a White count and a Black count."},
+        {"a b c", "Type a point, a White count and a Black count."},
+        {"1 2 0 4", "Type a point, a White count and a Black count."},
+        {"1/2/0", "Type a point, a White count and a Black count."},
+        {"1 -1 0", "Counts must be 0 or more."},
+        {"1 0 -5", "Counts must be 0 or more."},
+        {"0 1 0", "White goes on 1 to 25, Black on 0 to 24."},
+        {"25 0 1", "White goes on 1 to 25, Black on 0 to 24."},
+        {"26 1 0", "White goes on 1 to 25, Black on 0 to 24."},
+        {"-1 0 1", "White goes on 1 to 25, Black on 0 to 24."},
+        {"99999 1 0", "White goes on 1 to 25, Black on 0 to 24."},
+        {"5 16 0", "No side may have more than 15 checkers."},
+        {"5 0 99999", "No side may have more than 15 checkers."},
+        {"6 14 0", "No side may have more than 15 checkers."},  // with the two White of the first line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        fresh_console((std::string("3 2 1\n") + c.line + "\n").c_str());
+        g = game_state{};
+        EXPECT_EQ(g.command("load"), 0);
+        // The bad line placed nothing; the good one before it stands.
+        EXPECT_TRUE(same_board(board, make_board({{3, 2, 1}})));
+        // The answer stays in front of the next prompt.
+        EXPECT_EQ(row_trimmed(18), std::string(c.message) + " point white black:");
+        EXPECT_TRUE(input_ended());
+    }
+}
+
+TEST_F(Command, LoadGoesOnAfterABadLine)
+{
+    fresh_console("1 20 0\n1 15 0\n24 0 15\n24 0 1\n\n");
+    EXPECT_EQ(g.command("load"), 0);
+    EXPECT_TRUE(same_board(board, make_board({{1, 15, 0}, {24, 0, 15}})));
+    EXPECT_EQ(row_trimmed(18), "No side may have more than 15 checkers. point white black:");
+    EXPECT_FALSE(input_ended());
+}
+
+TEST_F(Command, LoadStopsAtTheEndOfInput)
+{
+    // The last line has no newline and reads like a command: it is a bad
+    // position line, and nothing after the load takes it for a command.
+    fresh_console("2 1 0\nforceroll 5 2");
+    set_random_state(5);
+    EXPECT_EQ(g.command("load"), 0);
+    EXPECT_TRUE(same_board(board, make_board({{2, 1, 0}})));
+    EXPECT_EQ(random_state(), 5u) << "the end of the load ran forceroll";
+    EXPECT_STREQ(g.pre_command, "");
+}
+
+TEST_F(Command, ForcerollShowsTwoFaces)
+{
+    const struct {
+        const char* text;
+        const char* box1_middle;
+        const char* box0_middle;
+    } cases[] = {
+        {"forceroll 5 2", "  O  ", "     "},
+        {"FORCEROLL 5 2", "  O  ", "     "},
+        {"forceroll;4 1", "     ", "  O  "},  // the tenth character is skipped whatever it is
+        {"forceroll 5", "  O  ", "XXXXX"},
+        {"forceroll", "XXXXX", "XXXXX"},
+        {"forceroll ", "XXXXX", "XXXXX"},
+        {"forceroll 9 9", "XXXXX", "XXXXX"},
+        {"forcerollx4 4", "     ", "     "},
+        {"forceroll  3 3", "  O  ", "  O  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fresh_console();
+        for (int r : {5, 11})
+            put_text(static_cast<i16>(r), 66, "XXXXXXXXXX", 10);
+        set_random_state(1);
+        g = game_state{};
+        EXPECT_EQ(g.command(c.text), 0);
+        EXPECT_EQ(row_text(5, 66, 5), c.box1_middle);
+        EXPECT_EQ(row_text(11, 71, 5), c.box0_middle);
+        EXPECT_EQ(g.die1, 3);
+        EXPECT_EQ(g.die2, 5);
+        // Both boxes draw their orientation, with a number or without.
+        EXPECT_EQ(random_state(), 1103515245u * (1103515245u * 1u + 12345u) + 12345u);
+    }
+}
+
+TEST_F(Command, DumpOfTheStartingPosition)
+{
+    put_text(21, 0, "something to clear away that is long enough to see it cleared", 3);
+    EXPECT_EQ(g.command("dump"), 0);
+    EXPECT_EQ(row_trimmed(21), "00 00 00 00 00 00 05 00 03 00 00 00 00 05 00 00 00 00 00 00 00 00 00 00 02 00");
+    EXPECT_EQ(row_trimmed(22), "00 02 00 00 00 00 00 00 00 00 00 00 05 00 00 00 00 03 00 05 00 00 00 00 00 00");
+    EXPECT_EQ(row_trimmed(23), "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(cell_attr(21, 0), 7);
+    EXPECT_EQ(cell_attr(21, 79), 7);
+}
+
+}  // namespace

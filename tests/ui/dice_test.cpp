@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "../test_support.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "ui/dice.h"
+#include "ui_support.h"
+
+namespace {
+
+// The next random number the generator will give from `state`, and the
+// state after it (the generator's own arithmetic, replayed).
+std::uint32_t after_draw(std::uint32_t state) { return state * 1103515245u + 12345u; }
+int draw_from(std::uint32_t state) { return static_cast<int>(after_draw(state) >> 18); }
+
+// A state whose next draw is even (orientation 0) or odd (orientation 1).
+std::uint32_t state_for_orientation(int orientation)
+{
+    std::uint32_t s = 1;
+    while (draw_from(s) % 2 != orientation)
+        ++s;
+    return s;
+}
+
+std::uint32_t advance(std::uint32_t state, int draws)
+{
+    for (int k = 0; k < draws; ++k)
+        state = after_draw(state);
+    return state;
+}
+
+class Dice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fresh_console();
+        manual_dice = 0;
+        turn = WHITE;
+    }
+    void TearDown() override { manual_dice = 0; }
+};
+
+TEST_F(Dice, FacesInBothOrientationsAndBothBoxes)
+{
+    struct face_case {
+        i16 value;
+        int orientation;
+        const char* rows[3];
+    };
+    const face_case faces[] = {
+        {1, 0, {"     ", "  O  ", "     "}}, {1, 1, {"     ", "  O  ", "     "}},
+        {2, 0, {"O    ", "     ", "    O"}}, {2, 1, {"    O", "     ", "O    "}},
+        {3, 0, {"O    ", "  O  ", "    O"}}, {3, 1, {"    O", "  O  ", "O    "}},
+        {4, 0, {"O   O", "     ", "O   O"}}, {4, 1, {"O   O", "     ", "O   O"}},
+        {5, 0, {"O   O", "  O  ", "O   O"}}, {5, 1, {"O   O", "  O  ", "O   O"}},
+        {6, 0, {"O   O", "O   O", "O   O"}}, {6, 1, {"O O O", "     ", "O O O"}},
+    };
+    for (const auto& f : faces) {
+        for (i16 box : {i16{1}, i16{0}, i16{7}}) {
+            SCOPED_TRACE("value " + std::to_string(f.value) + " orientation " + std::to_string(f.orientation) +
+                         " box " + std::to_string(box));
+            fresh_console();
+            // Something to overwrite: the face replaces all five cells of each row.
+            for (int r : {4, 5, 6, 10, 11, 12})
+                put_text(static_cast<i16>(r), 60, "XXXXXXXXXXXXXXXXXXX", 3);
+            set_random_state(state_for_orientation(f.orientation));
+            draw_die(box, f.value);
+            const int top = box == 1 ? 4 : 10;
+            const int col = box == 1 ? 66 : 71;
+            for (int r = 0; r < 3; ++r) {
+                EXPECT_EQ(row_text(top + r, col, 5), f.rows[r]);
+                for (int c = col; c < col + 5; ++c)
+                    EXPECT_EQ(cell_attr(top + r, c), 10);
+            }
+            // The other box is untouched.
+            const int other_top = box == 1 ? 10 : 4;
+            EXPECT_EQ(row_text(other_top, box == 1 ? 71 : 66, 5), "XXXXX");
+        }
+    }
+}
+
+TEST_F(Dice, EveryDrawConsumesOneRandomNumberEvenWhenNothingIsDrawn)
+{
+    for (i16 value : {i16{0}, i16{7}, i16{-3}, i16{1}, i16{6}}) {
+        SCOPED_TRACE(value);
+        fresh_console();
+        set_random_state(12345);
+        draw_die(1, value);
+        EXPECT_EQ(random_state(), advance(12345, 1));
+        if (value < 1 || value > 6) {
+            for (int r = 4; r <= 6; ++r)
+                EXPECT_EQ(row_text(r, 66, 5), "     ");
+        }
+    }
+}
+
+TEST_F(Dice, RolledTurnDrawsOnePlusFourPerPass)
+{
+    for (std::uint32_t seed : {1u, 2u, 777u, 65535u, 40000u}) {
+        SCOPED_TRACE(seed);
+        fresh_console();
+        seed_random(static_cast<std::uint16_t>(seed));
+        const std::uint32_t before = random_state();
+        const int passes = draw_from(before) % 30 + 1;
+        // The last pass's first and third draws are the dice.
+        const std::uint32_t last_pass = advance(before, 1 + 4 * (passes - 1));
+        const int want1 = draw_from(last_pass) % 6 + 1;
+        const int want2 = draw_from(advance(last_pass, 2)) % 6 + 1;
+
+        i16 die1 = 0;
+        i16 die2 = 0;
+        i16 column = 0;
+        roll_dice(die1, die2, column);
+        EXPECT_EQ(random_state(), advance(before, 1 + 4 * passes));
+        EXPECT_EQ(die1, want1);
+        EXPECT_EQ(die2, want2);
+    }
+}
+
+TEST_F(Dice, SameSeedRollsTheSameDiceAndFaces)
+{
+    auto run = [](std::string& faces) {
+        fresh_console();
+        seed_random(4242);
+        std::string dice;
+        for (int k = 0; k < 5; ++k) {
+            i16 d1 = 0;
+            i16 d2 = 0;
+            i16 column = 0;
+            roll_dice(d1, d2, column);
+            dice += std::to_string(d1) + std::to_string(d2);
+            for (int r : {4, 5, 6})
+                faces += row_text(r, 66, 5);
+            for (int r : {10, 11, 12})
+                faces += row_text(r, 71, 5);
+        }
+        return dice;
+    };
+    std::string faces1;
+    std::string faces2;
+    EXPECT_EQ(run(faces1), run(faces2));
+    EXPECT_EQ(faces1, faces2);
+}
+
+TEST_F(Dice, AnnouncementOnTheMoversRow)
+{
+    const struct {
+        i16 mover;
+        const char* typed;
+        const char* text;
+        int row;
+        i16 column;
+    } cases[] = {
+        {BLACK, "3 5\n", "Black rolls a 3 and a 5", 19, 23},
+        {WHITE, "4 4\n", "White rolls double 4's", 18, 22},
+        {WHITE, "6 2\n", "White rolls a 6 and a 2", 18, 23},
+        {BLACK, "1 1\n", "Black rolls double 1's", 19, 22},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fresh_console(c.typed);
+        for (int r : {18, 19})
+            put_text(static_cast<i16>(r), 0, "old text that is longer than the announcement", 7);
+        manual_dice = 1;
+        turn = c.mover;
+        i16 die1 = 0;
+        i16 die2 = 0;
+        i16 column = 0;
+        roll_dice(die1, die2, column);
+        EXPECT_EQ(row_trimmed(c.row), c.text);
+        EXPECT_EQ(column, c.column);
+        for (int col = 0; col < SCREEN_COLS; ++col)
+            EXPECT_EQ(cell_attr(c.row, col), 7);
+    }
+}
+
+TEST_F(Dice, TypedDiceAreShownWithoutAnimation)
+{
+    fresh_console("6 2\n");
+    manual_dice = 1;
+    turn = BLACK;
+    set_random_state(99);
+    i16 die1 = 0;
+    i16 die2 = 0;
+    i16 column = 0;
+    roll_dice(die1, die2, column);
+    EXPECT_EQ(die1, 6);
+    EXPECT_EQ(die2, 2);
+    // Only the two orientations are drawn.
+    EXPECT_EQ(random_state(), advance(99, 2));
+    // The prompt is on row 18 even when Black moves.
+    EXPECT_EQ(row_trimmed(18), "die 1 and 2:");
+    EXPECT_EQ(row_trimmed(19), "Black rolls a 6 and a 2");
+    EXPECT_EQ(row_text(5, 66, 5), "O   O");  // a six in box 1
+    EXPECT_EQ(row_text(11, 71, 5), "     ");  // a two has an empty middle row
+}
+
+TEST_F(Dice, BadTypedDiceAreAskedForAgain)
+{
+    // Every bad line is answered and asked for again; the good one is kept.
+    fresh_console("9 9\n0 3\n-1 4\na b\n5\n\n3 5 x\n99999999999 2\n 2  5 \n");
+    manual_dice = 1;
+    turn = BLACK;
+    i16 die1 = 0;
+    i16 die2 = 0;
+    i16 column = 0;
+    roll_dice(die1, die2, column);
+    EXPECT_EQ(die1, 2);
+    EXPECT_EQ(die2, 5);
+    EXPECT_EQ(scripted_input_left(), 0u);
+    EXPECT_EQ(row_trimmed(18), "Type two dice from 1 to 6. die 1 and 2:");
+    EXPECT_EQ(row_trimmed(19), "Black rolls a 2 and a 5");
+}
+
+TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
+{
+    for (const char* input : {"", "7 7\n", "4"}) {
+        SCOPED_TRACE(input);
+        fresh_console(input);
+        manual_dice = 1;
+        turn = WHITE;
+        i16 die1 = 0;
+        i16 die2 = 0;
+        i16 column = 0;
+        roll_dice(die1, die2, column);
+        EXPECT_TRUE(input_ended());
+        EXPECT_EQ(die1, 1);
+        EXPECT_EQ(die2, 1);
+    }
+}
+
+TEST_F(Dice, LastLineWithoutNewlineStillCounts)
+{
+    fresh_console("3 4");
+    manual_dice = 1;
+    i16 die1 = 0;
+    i16 die2 = 0;
+    i16 column = 0;
+    roll_dice(die1, die2, column);
+    EXPECT_EQ(die1, 3);
+    EXPECT_EQ(die2, 4);
+}
+
+}  // namespace
