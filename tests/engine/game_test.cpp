@@ -121,7 +121,7 @@ TEST_F(Game, DeclinedDoubleEndsTheGameForTheDoubler)
 {
     const i16 doubler = other(opening.starter);
     EXPECT_EQ(run(book_move + "double\n" + "xn"), doubler);
-    const std::string question = std::string(colour_name(doubler)) + " doubles. Do you accept?  No.";
+    const std::string question = std::string(colour_name(doubler)) + " doubles. Do you accept? No.";
     EXPECT_EQ(row_trimmed(doubler == WHITE ? 18 : 19), question);
     EXPECT_EQ(cube, 1);
 }
