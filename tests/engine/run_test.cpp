@@ -101,3 +101,27 @@ TEST(Run, SameCountSameGames)
 }
 
 }  // namespace
+
+namespace {
+
+// Self-play runs are fixed by their count, which seeds the dice: these are
+// the games this program plays, pinned so that any change in play shows.
+TEST(Run, PinnedSelfPlayRuns)
+{
+    struct case_ {
+        const char* args;
+        const char* summary;
+    };
+    const case_ cases[] = {
+        {"-G 1", "Played 1 game(s), white wins 0, black wins 2\n"},
+        {"-G 10", "Played 10 game(s), white wins 18, black wins 8\n"},
+        {"-G 100", "Played 100 game(s), white wins 139, black wins 85\n"},
+    };
+    for (const case_& c : cases) {
+        const run_result r = run_velk(c.args, "");
+        EXPECT_EQ(r.output, c.summary) << c.args;
+        EXPECT_EQ(r.status, 0) << c.args;
+    }
+}
+
+}  // namespace
