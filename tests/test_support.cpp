@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include "engine/random.h"
+#include "player/book.h"
+
 void fresh_console(const char* input, bool line_editor)
 {
     use_scripted_input(input, line_editor);
@@ -52,4 +55,32 @@ board_array mirror(const board_array& b)
 board_array starting_board()
 {
     return make_board({{1, 0, 2}, {6, 5, 0}, {8, 3, 0}, {12, 0, 5}, {13, 5, 0}, {17, 0, 3}, {19, 0, 5}, {24, 2, 0}});
+}
+
+// 26 flickering dice each (a die and a face orientation per draw), again
+// while they are equal.
+opening_roll predict_opening(std::uint32_t state)
+{
+    const std::uint32_t saved = random_state();
+    set_random_state(state);
+    i16 d1 = 0, d2 = 0;
+    do {
+        for (int i = 0; i < 26; ++i) {
+            d1 = random_die();
+            random_mod(2);
+        }
+        for (int i = 0; i < 26; ++i) {
+            d2 = random_die();
+            random_mod(2);
+        }
+    } while (d1 == d2);
+    set_random_state(saved);
+    return {d1, d2, d1 > d2 ? WHITE : BLACK};
+}
+
+std::string opening_book_move(const opening_roll& opening)
+{
+    char text[80];
+    first(opening.die1, opening.die2, opening.starter, text);
+    return text;
 }

@@ -33,3 +33,11 @@ board_array mirror(const board_array& b);
 
 // The starting position.
 board_array starting_board();
+
+// The opening roll that play will make from the given generator state, and
+// the book move of the side that starts.
+struct opening_roll {
+    i16 die1, die2, starter;
+};
+opening_roll predict_opening(std::uint32_t state);
+std::string opening_book_move(const opening_roll& opening);

@@ -12,32 +12,6 @@
 
 namespace {
 
-struct opening_roll {
-    i16 die1, die2, starter;
-};
-
-// Replays the opening roll that play will make from the given generator
-// state: 26 flickering dice each (a die and a face orientation per draw),
-// again while equal.
-opening_roll predict_opening(std::uint32_t state)
-{
-    const std::uint32_t saved = random_state();
-    set_random_state(state);
-    i16 d1 = 0, d2 = 0;
-    do {
-        for (int i = 0; i < 26; ++i) {
-            d1 = random_die();
-            random_mod(2);
-        }
-        for (int i = 0; i < 26; ++i) {
-            d2 = random_die();
-            random_mod(2);
-        }
-    } while (d1 == d2);
-    set_random_state(saved);
-    return {d1, d2, d1 > d2 ? WHITE : BLACK};
-}
-
 void input_ran_out()
 {
     std::fprintf(stderr, "the scripted input ran out\n");
@@ -55,9 +29,7 @@ protected:
         manual_dice = 1;
         seed_random(1234);
         opening = predict_opening(random_state());
-        char text[80];
-        first(opening.die1, opening.die2, opening.starter, text);
-        book_move = std::string(text) + "\n";
+        book_move = opening_book_move(opening) + "\n";
     }
     void TearDown() override { manual_dice = 0; }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "test_support.h"
+
 namespace {
 
 struct run_result {
@@ -121,6 +123,43 @@ TEST(Run, PinnedSelfPlayRuns)
         const run_result r = run_velk(c.args, "");
         EXPECT_EQ(r.output, c.summary) << c.args;
         EXPECT_EQ(r.status, 0) << c.args;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An interactive run read from a file finds its first key already waiting,
+// so it seeds with 0: the opening roll is known, and the human (Black) can
+// get to its roll prompt with the book move when it starts.
+std::string to_black_roll_prompt()
+{
+    const opening_roll opening = predict_opening(0);
+    return opening.starter == BLACK ? "xb" + opening_book_move(opening) + "\n" : "xb";
+}
+
+TEST(Run, EndOfInputInsideDialoguesEndsTheRun)
+{
+    const std::string closed_board = "0 0 15\n1 2 0\n2 2 0\n3 2 0\n4 2 0\n5 2 0\n6 2 0\n\n";
+    struct case_ {
+        const char* name;
+        const char* args;
+        std::string input;
+    };
+    const case_ cases[] = {
+        {"a load line", "", to_black_roll_prompt() + "load\n1 2 0\n"},
+        {"typed dice", "-R", to_black_roll_prompt() + "roll\n"},
+        {"bad typed dice", "-R", to_black_roll_prompt() + "roll\n9 9\n"},
+        {"the quit question", "", to_black_roll_prompt() + "q\n"},
+        // Black, shut out behind a closed board, cannot move; White is far
+        // ahead and doubles, and Black is asked.
+        {"the double question", "", to_black_roll_prompt() + "load\n" + closed_board + "\n"},
+    };
+    for (const case_& c : cases) {
+        const run_result r = run_velk(c.args, c.input);
+        EXPECT_EQ(r.output, no_games) << c.name;
+        EXPECT_EQ(r.status, 0) << c.name;
     }
 }
 
