@@ -21,4 +21,5 @@ int main(int argc, char** argv)
     set_console_backend(terminal != nullptr ? terminal : headless_backend());
     set_end_of_input_handler(end_run);
     match_loop(start_run(games_wanted));
+    end_run();
 }

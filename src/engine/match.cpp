@@ -64,9 +64,8 @@ void match_loop(const run_settings& settings)
             continue;
         const i16 key = get_key();
         if (key != 'Y' && key != 'y')
-            break;
+            return;
     }
-    end_run();
 }
 
 void end_run()

@@ -24,8 +24,9 @@ win_kind classify_win(i16 winner);
 // Adds the points of a win to the totals and returns the end message.
 const char* score_game(i16 winner, i16 cube_value);
 
-// Plays games until the run ends, then ends the program.
-[[noreturn]] void match_loop(const run_settings& settings);
+// Plays games until the run ends: after a counted batch, or after any game
+// of an interactive run, a key other than Y ends it.
+void match_loop(const run_settings& settings);
 
 // Ends the run: clears the screen, restores the terminal, writes the
 // summary line with the totals so far, exit status 0.

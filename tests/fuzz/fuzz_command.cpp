@@ -1,0 +1,90 @@
+// Feeds arbitrary text to the roll-prompt interpreter, with its dialogues
+// (the quit and double questions, load lines, typed keys) answered from the
+// rest of the input, on a random position and cube state.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/board.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "screen/console.h"
+#include "ui/command.h"
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+// A plausible position from the fuzz bytes: each side's checkers scattered
+// over its own points, never both colours on one point.
+void set_position(const std::uint8_t* bytes, std::size_t n)
+{
+    clear_board();
+    for (std::size_t i = 0; i < n; ++i) {
+        const i16 colour = (bytes[i] & 0x80) ? BLACK : WHITE;
+        const int point = colour == WHITE ? 1 + bytes[i] % 25 : bytes[i] % 25;
+        const i16 opponent = colour == WHITE ? BLACK : WHITE;
+        if (point >= 1 && point <= 24 && count_of(board[point], opponent) > 0)
+            continue;
+        ++count_of(board[point], colour);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 4)
+        return 0;
+    static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
+    i16 cube_value = cube_values[data[0] % 7];
+    i16 cube_owner = static_cast<i16>(data[1] % 3);
+    const i16 mover = static_cast<i16>(data[2] & 1);
+    const i16 white_is_computer = static_cast<i16>((data[2] >> 1) & 1);
+    const i16 black_is_computer = static_cast<i16>((data[2] >> 2) & 1);
+    const i16 flip = static_cast<i16>((data[2] >> 3) & 1);
+    const std::size_t position_bytes = data[3] % 31;
+    data += 4;
+    size -= 4;
+    if (size < position_bytes)
+        return 0;
+    set_position(data, position_bytes);
+    data += position_bytes;
+    size -= position_bytes;
+
+    // The command is the first line (at most 78 characters); the rest is input.
+    char pre_command[80] = "";
+    std::size_t n = 0;
+    while (n < size && n < 78 && data[n] != '\n')
+        ++n;
+    std::memcpy(pre_command, data, n);
+    pre_command[n] = '\0';
+    const std::size_t rest = n < size ? n + 1 : n;
+    use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
+    set_end_of_input_handler(nullptr);
+    reset_screen();
+    debug_level = 0;
+    seed_random(1);
+
+    i16 game_result = 2;
+    i16 die1 = 3;
+    i16 die2 = 5;
+    turn = mover;
+    turn_context c{pre_command, cube_owner, cube_value, flip, mover, game_result, die1, die2,
+                   black_is_computer, white_is_computer};
+    const i16 result = do_command(c);
+
+    check(result == 0 || result == 1);
+    check(game_result == 2 || game_result == WHITE || game_result == BLACK);
+    check(cube_owner >= 0 && cube_owner <= 2);
+    check(cube_value >= 1 && cube_value <= 64 && (cube_value & (cube_value - 1)) == 0);
+    check(die1 == 3 && die2 == 5);
+    check(debug_level >= 0 && debug_level <= 3);
+    for (const point_counts& p : board)
+        check(p.white >= 0 && p.black >= 0 && p.hits == 0);
+    return 0;
+}

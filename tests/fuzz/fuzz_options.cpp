@@ -1,0 +1,38 @@
+// Feeds arbitrary command lines to the option parser: the words of the
+// input, split at NUL bytes and spaces.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/options.h"
+#include "engine/settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> words{"velk"};
+    std::string word;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = static_cast<char>(data[i]);
+        if (c == '\0' || c == ' ') {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    words.push_back(word);
+    std::vector<const char*> argv;
+    for (const auto& w : words)
+        argv.push_back(w.c_str());
+
+    debug_level = 0;
+    manual_dice = 0;
+    i16 games = 0;
+    const bool ok = parse_options(static_cast<int>(argv.size()), argv.data(), games);
+    if (ok && games < 0)
+        __builtin_trap();
+    if (debug_level < 0 || manual_dice < 0)
+        __builtin_trap();
+    return 0;
+}
