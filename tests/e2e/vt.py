@@ -122,6 +122,9 @@ class Term:
         os.close(read_end)
         self.screen = Screen(cols, rows)
         self.stream = Stream(self.screen)
+        # Outside UTF-8 the line-drawing set is chosen with ESC ( 0, which
+        # pyte honours only when it is not decoding UTF-8.
+        self.stream.use_utf8 = "UTF-8" in lang.upper().replace("UTF8", "UTF-8")
         self.decoder = codecs.getincrementaldecoder("utf-8")("replace")
         self.raw = bytearray()
         self.status = None
@@ -253,13 +256,52 @@ def run_plain(binary, args, timeout=DEFAULT_TIMEOUT, env=None):
     return p.returncode, p.stdout.decode("utf-8", "replace"), p.stderr.decode("utf-8", "replace")
 
 
+LINE_PROMPTS = ("Return to roll: ", "Your move: ")
+
+
+def wait_for_any(t, texts, timeout=DEFAULT_TIMEOUT):
+    """Waits until one of the texts shows; returns it."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        t.pump(0.05)
+        screen = t.text()
+        for text in texts:
+            if text in screen:
+                return text
+    raise AssertionError("timed out waiting for one of %r; screen:\n%s" % (texts, t.text()))
+
+
 def start_human_game(t, colour="B"):
-    """From the banner to the board, playing `colour`."""
+    """From the banner to the first line prompt of the game, playing `colour`;
+    returns the prompt shown."""
     t.wait_for("Press any Key: ")
     t.send("x")
     t.wait_for("Will you be playing white, or black? ")
     t.send(colour)
+    prompt = wait_for_any(t, LINE_PROMPTS)
     t.settle()
+    return prompt
+
+
+def reach_move_prompt(t, timeout=20.0):
+    """Rolls at "Return to roll: " until "Your move: " waits on row 20
+    (needs the real game: the computer's moves and the move search)."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        t.settle()
+        row = t.row(20)
+        if row.startswith("Your move: "):
+            return
+        if row.startswith("Return to roll: "):
+            t.send("\r")
+    raise AssertionError("no move prompt; screen:\n%s" % t.text())
+
+
+def cpu_ticks(pid):
+    """User plus system time of a process, in clock ticks."""
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
 
 
 def main(tests):
