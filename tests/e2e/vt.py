@@ -11,6 +11,7 @@ same signal).
 import codecs
 import fcntl
 import os
+import resource
 import select
 import signal
 import struct
@@ -72,6 +73,7 @@ def _leader(slave, master, binary, args, env, pid_pipe):
         job = os.fork()
         if job == 0:
             os.setpgid(0, 0)
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # crash tests leave no core files
             signal.signal(signal.SIGTTOU, signal.SIG_IGN)
             os.tcsetpgrp(0, os.getpid())
             for sig in (signal.SIGTTOU, signal.SIGPIPE, signal.SIGINT, signal.SIGXFSZ):
