@@ -116,6 +116,7 @@ void die_of_signal(int sig)
     raise(sig);
 }
 
+// A resize, or a continue after a stop: take up the size and repaint all.
 void note_resize(int) { resize_pending = 1; }
 
 void install_handler(int sig, void (*handler)(int))
@@ -132,6 +133,7 @@ void install_handlers()
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
         install_handler(sig, die_of_signal);
     install_handler(SIGWINCH, note_resize);
+    install_handler(SIGCONT, note_resize);
 }
 
 void terminal_shutdown()
@@ -349,8 +351,11 @@ int terminal_next_key(int timeout_ms)
             continue;  // the deadline check above ends the wait
         if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (pfd.revents & POLLIN) == 0)
             return INPUT_EOF;  // the terminal went away
-        // Readable yet no key, again and again: the input is gone for good.
-        if (++idle_reads > 100)
+        // Readable with nothing to read, again and again: the terminal hung up.
+        int waiting = 0;
+        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0)
+            idle_reads = 0;
+        else if (++idle_reads > 3)
             return INPUT_EOF;
     }
 }
@@ -401,6 +406,7 @@ const console_backend* start_terminal()
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return nullptr;
     std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same everywhere
     require_usable_terminal();
     unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     have_shell_modes = tcgetattr(STDIN_FILENO, &shell_modes) == 0;

@@ -103,6 +103,48 @@ def test_signals_restore_the_terminal(binary):
             assert t.modes_now() == t.modes_before, name
 
 
+def test_uncatchable_stop_then_continue_repaints(binary):
+    with vt.Term(binary) as t:
+        at_line_prompt_with_text(t)
+        before = t.text()
+        t.kill(signal.SIGSTOP)
+        t.wait_state("T")
+        t.screen.reset()
+        t.kill(signal.SIGCONT)
+        t.wait_for("╔")
+        t.settle()
+        assert t.text() == before, t.text()
+
+
+def test_invalid_input_is_ignored(binary):
+    junk = b"\xff\xfe\xc3" * 50 + "€☺\u263b".encode() * 20
+    with vt.Term(binary) as t:
+        t.wait_for("Press any Key: ")
+        t.send("x")
+        t.wait_for("Will you be playing")
+        t.send(junk)
+        t.settle()
+        t.send("b")
+        vt.wait_for_any(t, vt.LINE_PROMPTS)
+        t.settle()
+        t.send(junk)
+        t.settle()
+        t.send("ab")
+        t.settle()
+        assert "ab" in t.row(20) and "☺" not in t.row(20), t.row(20)
+        t.send("\bé")  # Backspace, then a letter the code page has
+        t.settle()
+        assert "aé" in t.row(20), t.row(20)
+
+
+def test_hang_up_ends_the_program(binary):
+    with vt.Term(binary) as t:
+        at_line_prompt_with_text(t)
+        t.hang_up()
+        kind, value = t.wait_exit()
+        assert (kind, value) in (("signal", signal.SIGHUP), ("exit", 0)), (kind, value)
+
+
 def test_waiting_for_a_key_uses_no_processor(binary):
     with vt.Term(binary) as t:
         t.wait_for("Press any Key: ")

@@ -222,6 +222,11 @@ class Term:
             return ("signal", os.WTERMSIG(self.status))
         return ("exit", os.WEXITSTATUS(self.status))
 
+    def hang_up(self):
+        """Closes the terminal's master side, as when a terminal window is closed."""
+        os.close(self.master)
+        self.master = os.open("/dev/null", os.O_RDONLY)
+
     def modes_now(self):
         return termios.tcgetattr(self.slave)
 
