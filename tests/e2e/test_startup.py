@@ -74,6 +74,7 @@ def test_board_in_both_orientations(binary):
                 assert c.data == "☻" and c.fg == "white" and c.bg == "black", (colour, r, c)
             die_box = t.cell(3, 64)
             assert die_box.data == "┌" and die_box.fg == "green" and die_box.bold, die_box
+            assert b"\x1b[91m" in t.raw, "light red as a colour of its own on a 256-colour terminal"
 
 
 def test_board_colours_on_an_8_colour_terminal(binary):
@@ -84,6 +85,7 @@ def test_board_colours_on_an_8_colour_terminal(binary):
         # Black's two checkers on point 1 (top left): brown is ANSI yellow.
         black = t.cell(2, 3)
         assert black.data == "☺" and black.fg in ("brown", "yellow") and not black.bold, black
+        assert b"\x1b[91m" not in t.raw, "no colours beyond the eight the terminal has"
 
 
 def test_usage(binary):
