@@ -68,6 +68,7 @@ TEST(Console, PutTextClearsWithCode24AndPlacesTheCursor)
         {"24 inside", 3, 10, "ab\x18" "cd", padded("##########abcd"), 12, 3, 13},
         {"24 at the last column", 4, 76, "xyz\x18", hashes.substr(0, 76) + "xyz ", 79, 4, 79},
         {"only 24", 5, 40, "\x18", padded(hashes.substr(0, 40)), 40, 5, 40},
+        {"prompt: the cursor on its final space", 20, 0, "Your move: ", "Your move: " + hashes.substr(11), -1, 20, 10},
         {"no 24", 6, 2, "Your move: ", "##Your move: " + hashes.substr(13), -1, 6, 12},
         {"control codes drawn as glyphs", 7, 0, "\n\x01\x02\x1b", "\n\x01\x02\x1b" + hashes.substr(4), -1, 7, 3},
     };
