@@ -66,6 +66,16 @@ void clear_to_end(int row, int col, std::uint8_t attr)
         write_cell(row, c, ' ', attr);
 }
 
+// The cursor to the start of the next row. Below the last row it stays just
+// below it, so that endless output there is dropped rather than wrapping
+// the 16-bit row number round to the top.
+void next_row()
+{
+    if (model.row < SCREEN_ROWS)
+        model.row = static_cast<i16>(model.row + 1);
+    model.col = 0;
+}
+
 int next_key(int timeout_ms)
 {
     if (pending_key != INPUT_NONE) {
@@ -184,8 +194,7 @@ char* read_edited_line(char* buffer, i16 size)
             break;
         }
         if (k == '\n' || k == '\r') {
-            model.row = static_cast<i16>(model.row + 1);
-            model.col = 0;
+            next_row();
             break;
         }
         if (k == 8 || k == 127) {
@@ -268,8 +277,7 @@ void con_putc(char c)
     if (!screen_enabled)
         return;
     if (c == '\n') {
-        model.row = static_cast<i16>(model.row + 1);
-        model.col = 0;
+        next_row();
         return;
     }
     if (c == '\r') {
@@ -330,6 +338,8 @@ i16 get_key()
 
 char* read_line(char* buffer, i16 size)
 {
+    if (size <= 0)
+        return nullptr;  // no room even for the terminating NUL
     if (current_console_backend()->line_editor)
         return read_edited_line(buffer, size);
     return read_raw_line(buffer, size);

@@ -1,0 +1,98 @@
+"""Whole-game flow in a terminal: the move prompt under resizes and stops, a
+quit, and computer-against-computer games shown while they run."""
+
+import os
+import re
+import signal
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vt  # noqa: E402
+
+
+def opening_move(t):
+    """A legal move for Black's opening roll: both dice from point 17, whose
+    six points ahead (18 to 23) are all open at the start."""
+    found = re.search(r"Black starts with a (\d), (\d)", t.row(19))
+    assert found, t.text()
+    return "17/%s 17/%s" % (found.group(1), found.group(2))
+
+
+def test_move_prompt_survives_resize_and_stop(binary):
+    with vt.Term(binary) as t:
+        vt.start_human_game(t, "b")
+        vt.reach_move_prompt(t)
+        t.send("13/")
+        t.settle()
+        before, cursor = t.text(), t.cursor()
+        assert t.row(20).startswith("Your move:13/"), t.row(20)
+        assert cursor == (20, 13)
+
+        t.resize(20, 60)
+        t.wait_for("80 x 25")
+        t.resize(25, 80)
+        t.wait_for("╔")
+        t.settle()
+        assert t.text() == before and t.cursor() == cursor, t.text()
+
+        t.send("\x1a")
+        t.wait_state("T")
+        t.screen.reset()
+        t.kill(signal.SIGCONT)
+        t.wait_for("╔")
+        t.settle()
+        assert t.text() == before and t.cursor() == cursor, t.text()
+
+        # A bad move gets a message and a fresh prompt.
+        t.send("\x15zz/q\r")
+        t.settle()
+        assert t.row(20).rstrip() == "Your move:", t.row(20)
+        assert t.cursor() == (20, 10)
+
+        t.send("\x04")
+        assert t.wait_exit() == ("exit", 0)
+        assert "Played 0 game(s), white wins 0, black wins 0" in t.text()
+        assert t.modes_now() == t.modes_before
+
+
+def test_quit_ends_the_game_for_the_other_side(binary):
+    with vt.Term(binary) as t:
+        prompt = vt.start_human_game(t, "b")
+        if prompt == "Your move: ":
+            t.send(opening_move(t) + "\r")
+            t.settle()
+        vt.wait_for_any(t, ["Return to roll: "], timeout=20)
+        t.settle()
+        assert t.row(20).startswith("Return to roll: "), t.text()
+        t.send("q\r")
+        t.wait_for("Do you really want to quit? ")
+        t.send("y")
+        t.wait_for("White wins. Another game? ")
+        t.send("n")
+        assert t.wait_exit() == ("exit", 0)
+        assert "Played 1 game(s), white wins 1, black wins 0" in t.text()
+        assert t.modes_now() == t.modes_before
+
+
+def self_play_final_screen(binary):
+    with vt.Term(binary, ["-G", "1"]) as t:
+        vt.wait_for_any(t, ["Another game? "], timeout=120)
+        t.settle()
+        final = t.text()
+        t.send("n")
+        assert t.wait_exit(timeout=10) == ("exit", 0)
+        summary = re.search(r"Played 1 game\(s\), white wins (\d+), black wins (\d+)", t.text())
+        assert summary, t.text()
+        assert (int(summary.group(1)) > 0) != (int(summary.group(2)) > 0), summary.group(0)
+        assert t.modes_now() == t.modes_before
+        return final
+
+
+def test_self_play_is_shown_and_repeatable(binary):
+    first = self_play_final_screen(binary)
+    assert "╔" in first and re.search(r"(White|Black) wins", first)
+    assert self_play_final_screen(binary) == first, "the -G count seeds the dice"
+
+
+if __name__ == "__main__":
+    vt.main([(name, fn) for name, fn in sorted(globals().items()) if name.startswith("test_")])
