@@ -27,15 +27,21 @@ def test_banner_and_colour_question(binary):
         lines = t.screen.display
         question = next(i for i, line in enumerate(lines) if "Will you be playing" in line)
         assert lines[question - 1].startswith("Press any Key: "), "the question follows on its own row"
-        assert "x" not in lines[question - 1], "the key is not echoed"
         assert t.cursor() == (question, len("Will you be playing white, or black? "))
 
 
-def test_enter_at_the_key_prompt_writes_no_newline(binary):
-    with vt.Term(binary) as t:
-        t.wait_for("Press any Key: ")
-        t.send("\r")
-        t.wait_for("Press any Key: Will you be playing white, or black? ")
+def test_the_key_at_the_key_prompt_is_echoed(binary):
+    # Enter moves to the next row by itself; any other key shows and is
+    # followed by one newline, so the question always starts the next row.
+    for key, shown in (("\r", "Press any Key: "), ("x", "Press any Key: x")):
+        with vt.Term(binary) as t:
+            t.wait_for("Press any Key: ")
+            t.send(key)
+            t.wait_for("Will you be playing white, or black? ")
+            lines = t.text().split("\n")
+            row = next(i for i, line in enumerate(lines) if line.startswith("Press any Key"))
+            assert lines[row].rstrip() == shown.rstrip(), lines[row]
+            assert lines[row + 1].startswith("Will you be playing white, or black? "), lines[row + 1]
 
 
 def test_colour_question_ignores_other_keys(binary):
