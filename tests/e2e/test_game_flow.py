@@ -94,5 +94,68 @@ def test_self_play_is_shown_and_repeatable(binary):
     assert self_play_final_screen(binary) == first, "the -G count seeds the dice"
 
 
+def first_move(t, colour):
+    """From the start to the human's first move, with typed dice (-R) when
+    the computer opened: a move that is legal there, and the point it reaches."""
+    prompt = vt.start_human_game(t, colour)
+    # Black plays two checkers from 17, White two from 8: the points ahead
+    # of them are open at the start and after any opening move of the computer.
+    base = 17 if colour == "b" else 8
+    if prompt == "Your move: ":
+        row = 19 if colour == "b" else 18
+        found = re.search(r"starts with a (\d), (\d)", t.row(row))
+        assert found, t.text()
+        dice = (int(found.group(1)), int(found.group(2)))
+    else:
+        t.send("\r")
+        t.wait_for("die 1 and 2: ")
+        t.send("6 5\r")
+        vt.wait_for_any(t, ["Your move: "])
+        t.settle()
+        dice = (6, 5)
+    sign = 1 if colour == "b" else -1
+    return "%d/%d %d/%d" % (base, dice[0], base, dice[1]), base + sign * dice[0]
+
+
+def test_typed_moves_as_black_and_as_white(binary):
+    for colour, top_left in (("b", " 1"), ("w", "13")):
+        with vt.Term(binary, ["-R"]) as t:
+            move, reached = first_move(t, colour)
+            assert t.row(0)[2:4] == top_left, "the human's home board is at the bottom"
+            assert t.row(20).startswith("Your move: "), t.text()
+
+            # A rejected move: its message on row 18 and the prompt again.
+            t.send("13-6\r")
+            t.wait_for("I didn't understand that!")
+            t.settle()
+            assert t.row(18).startswith("I didn't understand that!"), t.row(18)
+            assert t.row(20).rstrip() == "Your move:", t.row(20)
+
+            # An accepted one: the computer rolls (typed dice too), moves, and
+            # the human is asked to roll.
+            t.send(move + "\r")
+            t.wait_for("die 1 and 2: ")
+            t.send("6 5\r")
+            vt.wait_for_any(t, ["Return to roll: "], timeout=20)
+            t.settle()
+            assert "I didn't understand" not in t.row(18), t.row(18)
+            t.send("\x04")
+            assert t.wait_exit() == ("exit", 0)
+            assert "Played 0 game(s), white wins 0, black wins 0" in t.text()
+            assert t.modes_now() == t.modes_before
+
+
+def test_three_self_play_games_show_the_tally(binary):
+    with vt.Term(binary, ["-G", "3"]) as t:
+        vt.wait_for_any(t, ["Another game? "], timeout=120)
+        t.settle()
+        assert re.match(r"Played 2 games, white wins \d+, black wins \d+\.", t.row(22)), t.text()
+        assert re.match(r"(White|Black) wins.*Another game\? ", t.row(23)), t.row(23)
+        t.send("n")
+        assert t.wait_exit(timeout=10) == ("exit", 0)
+        assert re.search(r"Played 3 game\(s\), white wins \d+, black wins \d+", t.text()), t.text()
+        assert t.modes_now() == t.modes_before
+
+
 if __name__ == "__main__":
     vt.main([(name, fn) for name, fn in sorted(globals().items()) if name.startswith("test_")])
