@@ -258,6 +258,8 @@ void put_char(i16 row, i16 col, i16 ch, i16 attr)
 
 void clear_screen()
 {
+    if (!screen_enabled)
+        return;
     for (auto& row : model.cells)
         for (auto& c : row)
             c = cell{' ', 7};
