@@ -3,7 +3,7 @@
 
     compare.py <path to velk> [counts...]
 
-For each n, runs the program with no input and the model, prints both summary
+A count is a number or a range such as 1-30.  For each n, runs the program with no input and the model, prints both summary
 lines, and exits with status 1 when any of them differ (0 when all agree).
 """
 
@@ -34,7 +34,10 @@ def run_program(velk, n):
         proc = subprocess.run([velk, "-G", str(n)], stdin=empty, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, timeout=3600)
     text = proc.stdout.decode("latin-1")
-    return summary_of(text), proc.returncode, time.monotonic() - started
+    summary = summary_of(text)
+    if text != summary + "\n":
+        print("  note: the program wrote more than the summary line: %r" % text[:200])
+    return summary, proc.returncode, time.monotonic() - started
 
 
 def run_model(n):
@@ -52,7 +55,11 @@ def main(argv):
         print("usage: compare.py <path to velk> [counts...]", file=sys.stderr)
         return 2
     velk = argv[0]
-    counts = [int(a) for a in argv[1:]] or DEFAULT_COUNTS
+    counts = []
+    for arg in argv[1:]:
+        low, _, high = arg.partition("-")
+        counts += list(range(int(low), int(high) + 1)) if high else [int(low)]
+    counts = counts or DEFAULT_COUNTS
     failed = []
     for n in counts:
         got, rc, t_prog = run_program(velk, n)
