@@ -51,6 +51,19 @@ void draw_point_number(i16 row, i16 col, int number)
     put_text(row, col, text, ATTR_NUMBERS);
 }
 
+// Display position (0 to 25) of a board point: with flip 1 the bars change
+// halves and the two edges change places.
+i16 display_position(i16 point, i16 flip)
+{
+    if (flip != 1)
+        return point;
+    if (point == 25)
+        return 0;
+    if (point == 0)
+        return 25;
+    return static_cast<i16>(point <= 12 ? point + 12 : point - 12);
+}
+
 }  // namespace
 
 void draw_board(i16 flip)
@@ -85,17 +98,6 @@ void draw_cube(i16 owner, i16 value, i16 flip)
         for (i16 r = 0; r < 3; ++r)
             put_text(static_cast<i16>(place + r), 27, "     ", ATTR_GREEN);
     }
-}
-
-i16 display_position(i16 point, i16 flip)
-{
-    if (flip != 1)
-        return point;
-    if (point == 25)
-        return 0;
-    if (point == 0)
-        return 25;
-    return static_cast<i16>(point <= 12 ? point + 12 : point - 12);
 }
 
 void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, i16 flip)

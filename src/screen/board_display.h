@@ -27,6 +27,3 @@ void draw_cube(i16 owner, i16 value, i16 flip);
 // Draws one glyph at the place of the topmost checker of `colour` on `point`,
 // found from the point's current count of that colour.
 void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, i16 flip);
-
-// Display position (0 to 25) of a board point in the given orientation.
-i16 display_position(i16 point, i16 flip);

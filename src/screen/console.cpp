@@ -411,10 +411,3 @@ void reset_screen()
     pending_key = INPUT_NONE;
     eof_seen = false;
 }
-
-void screen_row_text(int row, char* out)
-{
-    for (int c = 0; c < SCREEN_COLS; ++c)
-        out[c] = static_cast<char>(model.cells[row][c].ch);
-    out[SCREEN_COLS] = '\0';
-}

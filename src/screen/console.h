@@ -92,6 +92,3 @@ void set_screen_enabled(bool enabled);
 // Read-only view of the model, and a reset to the power-on state.
 const screen_model& screen();
 void reset_screen();
-
-// Text of one row (characters only, trailing spaces kept), for tests.
-void screen_row_text(int row, char* out /* SCREEN_COLS + 1 */);
