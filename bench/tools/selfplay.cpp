@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/game.h"
 #include "engine/match.h"
 #include "engine/random.h"
 #include "engine/settings.h"
@@ -27,11 +26,9 @@ int main(int argc, char** argv)
     fill_hit_chances();
     seed_random(static_cast<std::uint16_t>(games));
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < games; ++i) {
-        const i16 winner = play(1, 1, totals.white_points, totals.black_points, 0, totals.cube_value, totals.games_played);
-        score_game(winner, totals.cube_value);
-        ++totals.games_played;
-    }
+    const run_settings self_play{static_cast<i16>(games), 1, 1, 0};
+    for (int i = 0; i < games; ++i)
+        play_one_game(self_play);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Played %d game(s), white wins %d, black wins %d\n", totals.games_played, totals.white_points,
                 totals.black_points);

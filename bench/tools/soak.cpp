@@ -58,12 +58,10 @@ int main(int argc, char** argv)
     fill_hit_chances();
     turn_observer = check_board;
     seed_random(static_cast<std::uint16_t>(games));
+    const run_settings self_play{1, 1, 1, 0};
     for (long i = 0; i < games; ++i) {
         last_count[WHITE] = last_count[BLACK] = 15;
-        const i16 winner = play(1, 1, totals.white_points, totals.black_points, 0, totals.cube_value,
-                                static_cast<std::int32_t>(totals.games_played));
-        score_game(winner, totals.cube_value);
-        ++totals.games_played;
+        play_one_game(self_play);
     }
     std::printf("soak: %ld games, %lld turns checked, white %d, black %d points\n", games, turns_checked,
                 totals.white_points, totals.black_points);

@@ -52,13 +52,19 @@ const char* score_game(i16 winner, i16 cube_value)
     return messages[winner == BLACK ? 1 : 0][kind];
 }
 
+const char* play_one_game(const run_settings& settings)
+{
+    const i16 winner = play(settings.white_is_computer, settings.black_is_computer, totals.white_points,
+                            totals.black_points, settings.flip_display, totals.cube_value, totals.games_played);
+    const char* message = score_game(winner, totals.cube_value);
+    ++totals.games_played;
+    return message;
+}
+
 void match_loop(const run_settings& settings)
 {
     for (;;) {
-        const i16 winner = play(settings.white_is_computer, settings.black_is_computer, totals.white_points,
-                                totals.black_points, settings.flip_display, totals.cube_value, totals.games_played);
-        put_text(23, 0, score_game(winner, totals.cube_value), ATTR_TEXT);
-        ++totals.games_played;
+        put_text(23, 0, play_one_game(settings), ATTR_TEXT);
         // A counted run plays its batch without waiting, then asks.
         if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0)
             continue;

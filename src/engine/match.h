@@ -24,6 +24,10 @@ win_kind classify_win(i16 winner);
 // Adds the points of a win to the totals and returns the end message.
 const char* score_game(i16 winner, i16 cube_value);
 
+// Plays one game with the run's settings, scores it, counts it, and returns
+// its end message.
+const char* play_one_game(const run_settings& settings);
+
 // Plays games until the run ends: after a counted batch, or after any game
 // of an interactive run, a key other than Y ends it.
 void match_loop(const run_settings& settings);
