@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/pace.h"
 #include "engine/panic.h"
 #include "engine/random.h"
 #include "player/book.h"
@@ -79,12 +80,14 @@ void opening_roll(game_state& g)
         for (int i = 0; i < OPENING_FLICKER; ++i) {
             g.die1 = random_die();
             draw_die(1, g.die1);
+            pace(pace_moment::die_face);
         }
         std::snprintf(message, sizeof message, "White rolls a %d.", g.die1);
         put_text(18, 0, message, ATTR_TEXT);
         for (int i = 0; i < OPENING_FLICKER; ++i) {
             g.die2 = random_die();
             draw_die(0, g.die2);
+            pace(pace_moment::die_face);
         }
         std::snprintf(message, sizeof message, "Black rolls a %d.", g.die2);
         put_text(19, 0, message, ATTR_TEXT);
@@ -197,6 +200,8 @@ i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points
     for (;;) {
         if (!play_turn(g))
             return g.game_result;
+        if (is_computer(g, turn))
+            pace(pace_moment::turn_end);
         g.first_turn = false;
         if (turn_observer != nullptr)
             turn_observer();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/game.h"
+#include "engine/pace.h"
 #include "screen/board_display.h"
 #include "screen/console.h"
 
@@ -66,8 +67,10 @@ void match_loop(const run_settings& settings)
     for (;;) {
         put_text(23, 0, play_one_game(settings), ATTR_TEXT);
         // A counted run plays its batch without waiting, then asks.
-        if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0)
+        if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0) {
+            pace(pace_moment::game_end);
             continue;
+        }
         const i16 key = get_key();
         if (key != 'Y' && key != 'y')
             return;

@@ -2,6 +2,7 @@
 
 i16 debug_level = 0;
 i16 manual_dice = 0;
+bool paced_play = false;
 i16 hit_chances[HIT_CHANCE_SIZE] = {};
 
 void fill_hit_chances()

@@ -7,6 +7,7 @@ using i16 = std::int16_t;
 
 extern i16 debug_level;  // each -D adds 1; 3 dumps evaluations, 4+ pauses displays
 extern i16 manual_dice;  // non-zero: rolls after the opening roll are typed in
+extern bool paced_play;  // -W: the play is paced for a watcher in a terminal
 
 // Weight of a blot's exposure by distance; indices 1 to 11 are used.
 constexpr int HIT_CHANCE_SIZE = 12;

@@ -394,6 +394,23 @@ void console_present(bool force)
         b->present(force);
 }
 
+void console_pause(int ms)
+{
+    const console_backend* b = current_console_backend();
+    if (!screen_enabled || b->present == nullptr || ms <= 0)
+        return;
+    b->present(false);  // not awaiting input: no cursor
+    const std::uint64_t deadline = now_us() + static_cast<std::uint64_t>(ms) * 1000u;
+    for (;;) {
+        const std::uint64_t now = now_us();
+        if (now >= deadline)
+            return;
+        const int k = b->next_key(static_cast<int>((deadline - now + 999) / 1000));
+        if (k == INPUT_NONE || k == INPUT_EOF)
+            return;
+    }
+}
+
 void console_shutdown()
 {
     const console_backend* b = current_console_backend();

@@ -85,6 +85,13 @@ void console_present(bool force);
 // Restores the terminal; safe to call more than once and from any way out.
 void console_shutdown();
 
+// Shows the screen as it is and holds it for `ms` milliseconds, so that a
+// person can follow the play. Keys typed meanwhile answer nothing and are
+// dropped. The wait goes through the backend's key wait, which keeps
+// handling resizes and signals. Without a screen to show (headless, or the
+// screen off) it returns at once.
+void console_pause(int ms);
+
 // With the screen off, drawing and plain output do nothing at all (for
 // measuring the game without it). On by default.
 void set_screen_enabled(bool enabled);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/pace.h"
 #include "engine/settings.h"
 #include "player/cube.h"
 #include "screen/board_display.h"
@@ -79,10 +80,11 @@ i16 offer_double(turn_context& c)
         c.cube_owner = opponent;
         draw_cube(c.cube_owner, c.cube_value, c.flip_display);
         c.pre_command[0] = '\0';
-        return 1;
+    } else {
+        con_printf(" No.");
+        c.game_result = c.turn;
     }
-    con_printf(" No.");
-    c.game_result = c.turn;
+    pace(pace_moment::double_answer);
     return 1;
 }
 

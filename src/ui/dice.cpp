@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/pace.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "screen/board_display.h"
@@ -60,6 +61,7 @@ void roll_animated(i16& die1, i16& die2)
         draw_die(1, die1);
         die2 = static_cast<i16>(random_mod(6) + 1);
         draw_die(0, die2);
+        pace(pace_moment::die_face);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/legality.h"
+#include "engine/pace.h"
 #include "engine/settings.h"
 #include "screen/console.h"
 
@@ -246,6 +247,7 @@ i16 do_move(i16 die1, i16 die2, const char* text, i16 required, i16 flip)
         if (inner_point(q) && count_of(board[q], opponent) > 0)
             place_piece(q, mover_bar(opponent), opponent, flip);
         place_piece(s, q, mover, flip);
+        pace(pace_moment::checker);
     }
     return static_cast<i16>(m.start_count);
 }

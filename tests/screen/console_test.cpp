@@ -3,6 +3,8 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "screen/console.h"
 #include "../test_support.h"
@@ -401,4 +403,70 @@ TEST(Console, EnterOnTheLastRowKeepsTheCursorJustBelowIt)
     expect_cursor(25, 0);
     con_puts("dropped");
     EXPECT_EQ(row_trimmed(24), "x");
+}
+
+// --- Pauses ----------------------------------------------------------------------------
+
+namespace {
+
+// A terminal for pauses: it records what the pause asks of it. Its keys come
+// from typed_keys; an empty queue stands for a wait that ran its time out.
+std::vector<bool> presents;
+std::vector<int> key_timeouts;
+int recording_next_key(int timeout_ms)
+{
+    key_timeouts.push_back(timeout_ms);
+    return typed_next_key(timeout_ms);
+}
+void recording_present(bool force) { presents.push_back(force); }
+const console_backend watched_terminal = {recording_next_key, recording_present, nullptr, true};
+
+void start_watched_terminal(std::deque<int> keys)
+{
+    fresh_console();
+    typed_keys = std::move(keys);
+    presents.clear();
+    key_timeouts.clear();
+    set_console_backend(&watched_terminal);
+}
+
+}  // namespace
+
+TEST(Console, PauseShowsTheScreenAndDropsKeysTypedMeanwhile)
+{
+    start_watched_terminal({'y', 'n'});
+    console_pause(2000);
+    EXPECT_EQ(presents, std::vector<bool>{false}) << "shown once, without the cursor of a prompt";
+    ASSERT_EQ(key_timeouts.size(), 3u) << "two keys dropped, then the time ran out";
+    for (int t : key_timeouts) {
+        EXPECT_GT(t, 0);
+        EXPECT_LE(t, 2000);
+    }
+    typed_keys = {'b'};
+    EXPECT_EQ(get_key(), 'b') << "keys typed after the pause are answers again";
+}
+
+TEST(Console, PauseEndsWithTheInput)
+{
+    start_watched_terminal({'x', INPUT_EOF, 'z'});
+    console_pause(60000);
+    EXPECT_EQ(key_timeouts.size(), 2u);
+    EXPECT_FALSE(input_ended()) << "the end is left for the next read to report";
+}
+
+TEST(Console, PauseWithoutAScreenReturnsAtOnce)
+{
+    start_watched_terminal({});
+    console_pause(0);
+    EXPECT_TRUE(presents.empty() && key_timeouts.empty());
+
+    start_watched_terminal({});
+    set_screen_enabled(false);
+    console_pause(60000);
+    set_screen_enabled(true);
+    EXPECT_TRUE(presents.empty() && key_timeouts.empty());
+
+    fresh_console("k");  // headless: no screen to show, keys stay for the game
+    console_pause(60000);
+    EXPECT_EQ(get_key(), 'k');
 }

@@ -1,0 +1,34 @@
+#include "engine/pace.h"
+
+#include "engine/settings.h"
+#include "screen/console.h"
+
+namespace {
+
+// Milliseconds per moment. A roll flickers through 1 to 30 passes (16 on
+// average), a move takes about two checker steps, and a typical game has
+// about 45 turns: some 45 seconds a game.
+int pause_ms(pace_moment moment)
+{
+    switch (moment) {
+    case pace_moment::die_face:
+        return 25;
+    case pace_moment::checker:
+        return 120;
+    case pace_moment::double_answer:
+        return 1000;
+    case pace_moment::turn_end:
+        return 350;
+    case pace_moment::game_end:
+        return 2000;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void pace(pace_moment moment)
+{
+    if (paced_play)
+        console_pause(pause_ms(moment));
+}
