@@ -12,9 +12,15 @@
 int main(int argc, char** argv)
 {
     i16 games_wanted = 0;
-    if (!parse_options(argc, argv, games_wanted)) {
-        std::printf("Usage: velk\n");
+    switch (parse_options(argc, argv, games_wanted)) {
+    case command_line::help:
+        std::fputs(help_text, stdout);
+        return 0;
+    case command_line::bad:
+        std::fputs(usage_line, stdout);
         return 2;
+    case command_line::play:
+        break;
     }
     fill_hit_chances();
     const console_backend* terminal = start_terminal();

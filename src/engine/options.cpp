@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/random.h"
 #include "engine/settings.h"
@@ -32,13 +33,26 @@ void wait_key_seed(const char* prompt)
 
 }  // namespace
 
-bool parse_options(int argc, const char* const* argv, i16& games_wanted)
+const char* const usage_line = "Usage: velk [-R] [-D ...] [-G n] [-W]\n";
+
+const char* const help_text =
+    "Usage: velk [-R] [-D ...] [-G n] [-W]\n"
+    "  -G n        the computer plays both colours for n games (n seeds the dice)\n"
+    "  -R          type in every roll after the opening roll\n"
+    "  -D          one debug level per use (3 and 4 wait for a key at every step)\n"
+    "  -W          pace dice, moves and games for watching them in a terminal\n"
+    "  -h, --help  show this help\n"
+    "More in the manual page velk(6): man 6 velk\n";
+
+command_line parse_options(int argc, const char* const* argv, i16& games_wanted)
 {
     games_wanted = 0;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0)
+            return command_line::help;
         if (arg[0] != '-' || arg[1] == '\0')
-            return false;
+            return command_line::bad;
         switch (upper(arg[1])) {
         case 'R':
             ++manual_dice;
@@ -46,15 +60,20 @@ bool parse_options(int argc, const char* const* argv, i16& games_wanted)
         case 'D':
             ++debug_level;
             break;
+        case 'W':
+            paced_play = true;
+            break;
+        case 'H':
+            return command_line::help;
         case 'G':
             if (i + 1 < argc && !scan_count(argv[++i], games_wanted))
-                return false;
+                return command_line::bad;
             break;
         default:
-            return false;
+            return command_line::bad;
         }
     }
-    return true;
+    return command_line::play;
 }
 
 run_settings start_run(i16 games_wanted)

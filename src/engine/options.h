@@ -13,11 +13,23 @@ struct run_settings {
     i16 flip_display;  // 1 when the human plays White
 };
 
+enum class command_line { play, help, bad };
+
 // Reads the options in order: -R adds to manual_dice, -D to debug_level,
-// -G consumes the next argument as the game count. Returns false on a bad
-// command line (any other option, a lone "-", a plain word, or a count that
-// is negative or too large), after applying the options that came before.
-bool parse_options(int argc, const char* const* argv, i16& games_wanted);
+// -W paces the play, -G consumes the next argument as the game count. The
+// first -h or --help asks for the help; the first bad argument (any other
+// option, a lone "-", a plain word, or a count that is negative or too
+// large) makes the command line bad. Either stops the reading, after the
+// options that came before have been applied.
+command_line parse_options(int argc, const char* const* argv, i16& games_wanted);
+
+// The usage line, the first line of the help and the whole answer to a bad
+// command line.
+extern const char* const usage_line;
+
+// The help for -h and --help: the usage line, a line per option and where
+// the manual is.
+extern const char* const help_text;
 
 // The start of the run after the options: seeding and who plays what. For a
 // count of games the computer plays both colours; otherwise the banner, the

@@ -94,14 +94,32 @@ def test_board_colours_on_an_8_colour_terminal(binary):
         assert b"\x1b[91m" not in t.raw, "no colours beyond the eight the terminal has"
 
 
+USAGE = "Usage: velk [-R] [-D ...] [-G n] [-W]\n"
+
+
 def test_usage(binary):
     for args in (["x"], ["-Q"], ["-"], ["-G", "1", "foo"]):
         status, out, _ = vt.run_plain(binary, args)
         assert status == 2, (args, status)
-        assert out == "Usage: velk\n", (args, out)
+        assert out == USAGE, (args, out)
     with vt.Term(binary, ["x"]) as t:
         assert t.wait_exit() == ("exit", 2)
         assert b"Usage: velk" in t.raw and b"\x1b" not in t.raw, bytes(t.raw)
+
+
+def test_help(binary):
+    for args in (["-h"], ["--help"]):
+        status, out, err = vt.run_plain(binary, args)
+        assert status == 0 and err == "", (args, status, err)
+        lines = out.split("\n")
+        assert lines[0] + "\n" == USAGE, (args, out)
+        for option in ("-G n", "-R", "-D", "-W", "-h, --help"):
+            assert any(line.lstrip().startswith(option) for line in lines), (option, out)
+        assert "velk(6)" in out and max(len(line) for line in lines) < 80, out
+    with vt.Term(binary, ["-h"]) as t:
+        assert t.wait_exit() == ("exit", 0)
+        assert b"\x1b" not in t.raw, "the help leaves the terminal alone"
+        assert t.text().startswith(USAGE.strip()), t.text()
 
 
 def test_end_of_input_restores_the_terminal(binary):

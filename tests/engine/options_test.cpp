@@ -11,11 +11,16 @@ namespace {
 
 struct option_case {
     std::vector<const char*> args;
-    bool ok;
+    command_line result;
     int games_wanted;
     int debug;
     int manual;
+    bool paced;
 };
+
+constexpr command_line play = command_line::play;
+constexpr command_line help = command_line::help;
+constexpr command_line bad = command_line::bad;
 
 class Options : public ::testing::TestWithParam<option_case> {};
 
@@ -26,36 +31,49 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     debug_level = 0;
     manual_dice = 0;
+    paced_play = false;
     i16 games = -1;
-    EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), games), c.ok);
-    if (c.ok) {
+    EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), games), c.result);
+    if (c.result == play) {
         EXPECT_EQ(games, c.games_wanted);
     }
     EXPECT_EQ(debug_level, c.debug);
     EXPECT_EQ(manual_dice, c.manual);
+    EXPECT_EQ(paced_play, c.paced);
     debug_level = 0;
     manual_dice = 0;
+    paced_play = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Options,
-    ::testing::Values(option_case{{}, true, 0, 0, 0},
-                      option_case{{"-g", "3"}, true, 3, 0, 0},
-                      option_case{{"-G", "2", "-G", "0"}, true, 0, 0, 0},
-                      option_case{{"-G", "foo"}, true, 0, 0, 0},
-                      option_case{{"-G", "7", "-G", "foo"}, true, 7, 0, 0},
-                      option_case{{"-G5", "-D"}, true, 0, 0, 0},
-                      option_case{{"-G"}, true, 0, 0, 0},
-                      option_case{{"-D", "-D", "-D"}, true, 0, 3, 0},
-                      option_case{{"-Dxyz", "-r"}, true, 0, 1, 1},
-                      option_case{{"-R", "-R"}, true, 0, 0, 2},
-                      option_case{{"foo"}, false, 0, 0, 0},
-                      option_case{{"-D", "foo"}, false, 0, 1, 0},
-                      option_case{{"-x"}, false, 0, 0, 0},
-                      option_case{{"-"}, false, 0, 0, 0},
-                      option_case{{"-G", "-3"}, false, 0, 0, 0},
-                      option_case{{"-G", "40000"}, false, 0, 0, 0},
-                      option_case{{"-G", "32767"}, true, 32767, 0, 0}));
+    ::testing::Values(option_case{{}, play, 0, 0, 0, false},
+                      option_case{{"-g", "3"}, play, 3, 0, 0, false},
+                      option_case{{"-G", "2", "-G", "0"}, play, 0, 0, 0, false},
+                      option_case{{"-G", "foo"}, play, 0, 0, 0, false},
+                      option_case{{"-G", "7", "-G", "foo"}, play, 7, 0, 0, false},
+                      option_case{{"-G5", "-D"}, play, 0, 0, 0, false},
+                      option_case{{"-G"}, play, 0, 0, 0, false},
+                      option_case{{"-D", "-D", "-D"}, play, 0, 3, 0, false},
+                      option_case{{"-Dxyz", "-r"}, play, 0, 1, 1, false},
+                      option_case{{"-R", "-R"}, play, 0, 0, 2, false},
+                      option_case{{"-W", "-G", "5"}, play, 5, 0, 0, true},
+                      option_case{{"-g", "5", "-watch"}, play, 5, 0, 0, true},
+                      option_case{{"-w", "-w"}, play, 0, 0, 0, true},
+                      option_case{{"-h"}, help, 0, 0, 0, false},
+                      option_case{{"--help"}, help, 0, 0, 0, false},
+                      option_case{{"-Help"}, help, 0, 0, 0, false},
+                      option_case{{"-D", "-W", "-h", "foo"}, help, 0, 1, 0, true},
+                      option_case{{"foo"}, bad, 0, 0, 0, false},
+                      option_case{{"-D", "foo"}, bad, 0, 1, 0, false},
+                      option_case{{"foo", "-h"}, bad, 0, 0, 0, false},
+                      option_case{{"--helpme"}, bad, 0, 0, 0, false},
+                      option_case{{"--"}, bad, 0, 0, 0, false},
+                      option_case{{"-x"}, bad, 0, 0, 0, false},
+                      option_case{{"-"}, bad, 0, 0, 0, false},
+                      option_case{{"-G", "-3"}, bad, 0, 0, 0, false},
+                      option_case{{"-G", "40000"}, bad, 0, 0, 0, false},
+                      option_case{{"-G", "32767"}, play, 32767, 0, 0, false}));
 
 TEST(StartRun, CountedRunSeedsWithTheCountAndWritesNothing)
 {

@@ -49,10 +49,21 @@ const std::string no_games = "Played 0 game(s), white wins 0, black wins 0\n";
 
 TEST(Run, BadCommandLinesPrintUsageAndFail)
 {
-    for (const char* args : {"foo", "-x", "-", "-G -3", "-D foo"}) {
+    for (const char* args : {"foo", "-x", "-", "-G -3", "-G 32768", "-D foo", "--helpme", "foo -h"}) {
         const run_result r = run_velk(args, "");
-        EXPECT_EQ(r.output, "Usage: velk\n") << args;
+        EXPECT_EQ(r.output, "Usage: velk [-R] [-D ...] [-G n] [-W]\n") << args;
         EXPECT_EQ(r.status, 2) << args;
+    }
+}
+
+TEST(Run, HelpGoesToStandardOutputAndSucceeds)
+{
+    for (const char* args : {"-h", "--help", "-H", "-G 5 -h"}) {
+        const run_result r = run_velk(args, "");
+        EXPECT_EQ(r.output.rfind("Usage: velk [-R] [-D ...] [-G n] [-W]\n", 0), 0u) << args;
+        for (const char* option : {"\n  -G n ", "\n  -R ", "\n  -D ", "\n  -W ", "\n  -h, --help ", "velk(6)"})
+            EXPECT_NE(r.output.find(option), std::string::npos) << args << ": " << option;
+        EXPECT_EQ(r.status, 0) << args;
     }
 }
 
@@ -108,6 +119,9 @@ namespace {
 
 // Self-play runs are fixed by their count, which seeds the dice: these are
 // the games this program plays, pinned so that any change in play shows.
+// Pacing (-W) changes only timing, and nothing at all without a terminal:
+// the paced runs give the same summaries, and would never end if they
+// waited here.
 TEST(Run, PinnedSelfPlayRuns)
 {
     struct case_ {
@@ -118,6 +132,9 @@ TEST(Run, PinnedSelfPlayRuns)
         {"-G 1", "Played 1 game(s), white wins 0, black wins 2\n"},
         {"-G 10", "Played 10 game(s), white wins 18, black wins 8\n"},
         {"-G 100", "Played 100 game(s), white wins 139, black wins 85\n"},
+        {"-W -G 1", "Played 1 game(s), white wins 0, black wins 2\n"},
+        {"-G 10 -w", "Played 10 game(s), white wins 18, black wins 8\n"},
+        {"-W -G 100", "Played 100 game(s), white wins 139, black wins 85\n"},
     };
     for (const case_& c : cases) {
         const run_result r = run_velk(c.args, "");

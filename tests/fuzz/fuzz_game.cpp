@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     debug_level = 0;
     manual_dice = 0;
+    paced_play = false;
     i16 games = 0;
-    if (!parse_options(static_cast<int>(argv.size()), argv.data(), games) || games > 2)
+    if (parse_options(static_cast<int>(argv.size()), argv.data(), games) != command_line::play || games > 2)
         return 0;
 
     fill_hit_chances();

@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     debug_level = 0;
     manual_dice = 0;
+    paced_play = false;
     i16 games = 0;
-    const bool ok = parse_options(static_cast<int>(argv.size()), argv.data(), games);
+    const bool ok = parse_options(static_cast<int>(argv.size()), argv.data(), games) == command_line::play;
     if (ok && games < 0)
         __builtin_trap();
     if (debug_level < 0 || manual_dice < 0)
