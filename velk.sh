@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds velk and starts it with the given arguments.
+# Installs what playing needs when it is missing, builds velk when it is out
+# of date, and starts it with the given arguments. The first run says what it
+# installs and shows the build; later runs start the game at once.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/setup.sh"
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$here/build" velk >/dev/null
-exec "$here/build/velk" "$@"
+"$here/scripts/setup.sh" play
+"$here/scripts/build_play.sh" "$here/build-play"
+exec "$here/build-play/velk" "$@"

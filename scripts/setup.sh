@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages velk needs to build and test, when missing.
+# Installs the Debian packages velk needs, when missing: with "play" only what
+# building and playing need (compiler, CMake, Ninja, ncursesw); otherwise also
+# what the tests, benchmarks and fuzz targets need. Works as root or through sudo.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          python3 python3-pyte clang libclang-rt-dev)
+play=(cmake ninja-build g++ libncurses-dev)
+rest=(pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pyte clang libclang-rt-dev)
+if [ "${1:-all}" = play ]; then
+    packages=("${play[@]}")
+else
+    packages=("${play[@]}" "${rest[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -13,8 +20,15 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}" >&2
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq >&2
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >&2
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "velk: these packages are missing: ${missing[*]}; install them as root (apt-get install)" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+echo "velk: installing ${missing[*]}" >&2
+"${sudo[@]}" apt-get update -qq >&2
+# sudo drops the environment, so the setting goes through env.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
