@@ -105,10 +105,13 @@ def test_paced_human_game_shows_the_flicker(binary):
         assert len(opening_faces(t)) >= 5
 
 
-def test_ctrl_c_ends_a_paced_run(binary):
+def test_paced_run_idles_and_ends_on_ctrl_c(binary):
     with vt.Term(binary, ["-W", "-G", "5"]) as t:
         t.wait_for("╔")
-        t.pump(1.0)
+        start = vt.cpu_ticks(t.job)
+        t.pump(2.0)
+        used = vt.cpu_ticks(t.job) - start
+        assert used <= 50, "%d ticks in two seconds of paced play: the pauses must sleep" % used
         mark = len(t.raw)
         t.send("\x03")
         assert t.wait_exit() == ("signal", signal.SIGINT)
