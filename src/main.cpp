@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     i16 games_wanted = 0;
     switch (parse_options(argc, argv, games_wanted)) {
     case command_line::help:
-        std::fputs(help_text, stdout);
+        std::fputs(usage_line, stdout);
+        std::fputs(option_help, stdout);
         return 0;
     case command_line::bad:
         std::fputs(usage_line, stdout);

@@ -35,8 +35,7 @@ void wait_key_seed(const char* prompt)
 
 const char* const usage_line = "Usage: velk [-R] [-D ...] [-G n] [-W]\n";
 
-const char* const help_text =
-    "Usage: velk [-R] [-D ...] [-G n] [-W]\n"
+const char* const option_help =
     "  -G n        the computer plays both colours for n games (n seeds the dice)\n"
     "  -R          type in every roll after the opening roll\n"
     "  -D          one debug level per use (3 and 4 wait for a key at every step)\n"

@@ -23,13 +23,11 @@ enum class command_line { play, help, bad };
 // options that came before have been applied.
 command_line parse_options(int argc, const char* const* argv, i16& games_wanted);
 
-// The usage line, the first line of the help and the whole answer to a bad
-// command line.
+// The usage line: the whole answer to a bad command line, and the first line
+// of the help for -h and --help, whose other lines, a line per option and
+// where the manual is, follow in option_help.
 extern const char* const usage_line;
-
-// The help for -h and --help: the usage line, a line per option and where
-// the manual is.
-extern const char* const help_text;
+extern const char* const option_help;
 
 // The start of the run after the options: seeding and who plays what. For a
 // count of games the computer plays both colours; otherwise the banner, the

@@ -1,6 +1,6 @@
 // Pacing of the play for a person watching it (-W): the screen is held for a
 // moment wherever a watcher follows the game. Only timing changes: nothing
-// is drawn, read or drawn at random differently, so the games stay the same.
+// is drawn, read or rolled differently, so the games stay the same.
 #pragma once
 
 enum class pace_moment {
