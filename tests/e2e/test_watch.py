@@ -26,6 +26,11 @@ def board(t):
     return tuple(t.row(r)[:59] for r in range(1, 16))
 
 
+def run_over(t):
+    """An unpaced run may be over before it is first looked at."""
+    return "Another game? " in t.row(23)
+
+
 def changes(seen, now):
     if now not in seen[-1:]:
         seen.append(now)
@@ -38,7 +43,7 @@ def opening_faces(t, timeout=20.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         t.pump(0.005)
-        if "White rolls a" in t.row(18) or "starts with" in t.row(18) + t.row(19):
+        if "White rolls a" in t.row(18) or "starts with" in t.row(18) + t.row(19) or run_over(t):
             return faces
         if "╔" in t.row(1) and "".join(die_face(t)).strip():
             changes(faces, die_face(t))
@@ -52,6 +57,8 @@ def first_move_boards(t, timeout=20.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         t.pump(0.005)
+        if run_over(t):
+            return boards
         white, black = t.row(18), t.row(19)
         mover, other = (white, black) if "starts with" in white else (black, white)
         if " and moves " not in mover:
