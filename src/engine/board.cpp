@@ -1,11 +1,18 @@
+// The live board, the side to move, and place_piece.
 #include "engine/board.h"
-
-#include "screen/board_display.h"
 
 board_array board = {};
 i16 turn = WHITE;
 
 namespace {
+
+checker_drawer drawer = nullptr;
+
+void draw_checker(i16 point, i16 colour, bool shown, i16 flip)
+{
+    if (drawer != nullptr)
+        drawer(point, colour, shown, flip);
+}
 
 bool in_colour_range(i16 point, i16 colour)
 {
@@ -23,16 +30,15 @@ void clear_board()
 void place_piece(i16 from, i16 to, i16 colour, i16 flip)
 {
     // Erase while the count still includes the leaving checker: that is the top of the stack.
-    move_piece(from, colour, ' ', 0, flip);
+    draw_checker(from, colour, false, flip);
     if (from >= 0 && from <= 25)
         --count_of(board[from], colour);
     if (in_colour_range(to, colour))
         ++count_of(board[to], colour);
-    if (colour == WHITE)
-        move_piece(to, colour, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
-    else
-        move_piece(to, colour, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
+    draw_checker(to, colour, true, flip);
 }
+
+void set_checker_drawer(checker_drawer d) { drawer = d; }
 
 void set_up_position(i16 flip)
 {

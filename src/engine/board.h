@@ -47,3 +47,10 @@ void set_up_position(i16 flip);
 // the screen. from = -1 is a new checker; a `to` beyond the colour's home end
 // is a checker borne off. Checks no rule.
 void place_piece(i16 from, i16 to, i16 colour, i16 flip);
+
+// How place_piece shows a checker: called once for the checker leaving
+// `from` (shown false, while the count still includes it) and once for the
+// checker arriving at `to` (shown true, counted). The board picture installs
+// it; with none installed the board changes unseen.
+using checker_drawer = void (*)(i16 point, i16 colour, bool shown, i16 flip);
+void set_checker_drawer(checker_drawer drawer);

@@ -1,14 +1,14 @@
-#include "engine/game.h"
+#include "game/game.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/panic.h"
+#include "screen/panic.h"
 #include "engine/random.h"
 #include "player/book.h"
 #include "player/cube.h"
 #include "player/search.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "screen/console.h"
 #include "ui/command.h"
 #include "ui/dice.h"
@@ -57,6 +57,8 @@ i16 run_command(game_state& g)
 
 void set_up_game(game_state& g, std::int32_t white_points, std::int32_t black_points, std::int32_t games_played)
 {
+    // The live board's checkers are drawn by the board picture.
+    set_checker_drawer(draw_checker);
     draw_board(g.flip);
     draw_cube(2, 1, g.flip);
     g.cube_value = 1;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
-#include "engine/options.h"
+#include "game/options.h"
 
 // Totals of the run. Points are kept wide, so they never wrap.
 struct run_totals {
@@ -14,24 +14,30 @@ struct run_totals {
     i16 cube_value;
 };
 
-extern run_totals totals;
-
 enum class win_kind { single, gammon, backgammon };
 
 // How a win by `winner` scores on the final live board.
 win_kind classify_win(i16 winner);
 
 // Adds the points of a win to the totals and returns the end message.
-const char* score_game(i16 winner, i16 cube_value);
+const char* score_game(i16 winner, i16 cube_value, run_totals& totals);
 
 // Plays one game with the run's settings, scores it, counts it, and returns
 // its end message.
-const char* play_one_game(const run_settings& settings);
+const char* play_one_game(const run_settings& settings, run_totals& totals);
 
 // Plays games until the run ends: after a counted batch, or after any game
 // of an interactive run, a key other than Y ends it.
-void match_loop(const run_settings& settings);
+void match_loop(const run_settings& settings, run_totals& totals);
 
-// Ends the run: clears the screen, restores the terminal, writes the
-// summary line with the totals so far, exit status 0.
-[[noreturn]] void end_run();
+// Thrown where input ends, and caught by run_match: with nothing more to
+// read the run is over, as if the last question had been answered No.
+struct end_of_input {};
+
+// The run after the options: the start-up dialogue, then the games until
+// the run ends or input does. Returns the totals of the games played.
+run_totals run_match(i16 games_wanted);
+
+// Ends the run: clears the screen, restores the terminal and writes the
+// summary line with the totals.
+void end_run(const run_totals& totals);

@@ -1,10 +1,10 @@
-#include "engine/options.h"
+#include "game/options.h"
 
 #include <climits>
 #include <cstdio>
 
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 
 namespace {
@@ -44,7 +44,7 @@ bool parse_options(int argc, const char* const* argv, i16& games_wanted)
             ++manual_dice;
             break;
         case 'D':
-            ++debug_level;
+            set_debug_level(static_cast<i16>(debug_level + 1));
             break;
         case 'G':
             if (i + 1 < argc && !scan_count(argv[++i], games_wanted))

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/panic.h"
+#include "screen/panic.h"
 
 namespace {
 

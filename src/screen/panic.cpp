@@ -1,4 +1,4 @@
-#include "engine/panic.h"
+#include "screen/panic.h"
 
 #include <cstdarg>
 #include <cstdio>

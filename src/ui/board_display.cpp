@@ -1,11 +1,11 @@
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "engine/board.h"
-#include "engine/panic.h"
-#include "engine/settings.h"
+#include "screen/panic.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 
 namespace {
@@ -136,4 +136,14 @@ void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, i16 flip)
         get_key();
     }
     put_char(static_cast<i16>(row), static_cast<i16>(col), glyph, attribute);
+}
+
+void draw_checker(i16 point, i16 colour, bool shown, i16 flip)
+{
+    if (!shown)
+        move_piece(point, colour, ' ', 0, flip);
+    else if (colour == WHITE)
+        move_piece(point, colour, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
+    else
+        move_piece(point, colour, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "player/cube.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "screen/console.h"
 #include "ui/dice.h"
 #include "ui/scan.h"
@@ -88,7 +88,7 @@ i16 offer_double(turn_context& c)
 
 void cycle_debug(turn_context& c)
 {
-    debug_level = static_cast<i16>((debug_level + 1) % 4);
+    set_debug_level(static_cast<i16>((debug_level + 1) % 4));
     std::snprintf(c.pre_command, COMMAND_SIZE, "debug = %d%c", debug_level, CLEAR_TO_END);
     put_text(18, 0, c.pre_command, 13);
 }
@@ -165,15 +165,6 @@ void force_roll(const turn_context& c)
     draw_die(0, values[1]);
 }
 
-void dump_board()
-{
-    for (i16 field = 0; field < 3; ++field) {
-        put_char(static_cast<i16>(21 + field), 0, CLEAR_TO_END, 7);
-        for (const auto& p : board)
-            con_printf("%02d ", field == 0 ? p.white : field == 1 ? p.black : p.hits);
-    }
-}
-
 }  // namespace
 
 i16 do_command(turn_context& c)
@@ -200,6 +191,6 @@ i16 do_command(turn_context& c)
     if (std::strncmp(text, "forceroll", 9) == 0)
         force_roll(c);
     if (is(text, "dump"))
-        dump_board();
+        dump_counters(board);
     return 0;
 }

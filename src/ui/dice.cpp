@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "engine/random.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
+#include "ui/settings.h"
+#include "ui/board_display.h"
 #include "screen/console.h"
 #include "ui/scan.h"
 

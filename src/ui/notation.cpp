@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/legality.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 
 namespace {

@@ -1,12 +1,35 @@
-#include "engine/settings.h"
+// The debugging switches, and the dumps of a board's counters.
+#include "ui/settings.h"
+
+#include "player/eval.h"
+#include "screen/console.h"
+#include "screen/layout.h"
 
 i16 debug_level = 0;
 i16 manual_dice = 0;
-i16 hit_chances[HIT_CHANCE_SIZE] = {};
 
-void fill_hit_chances()
+namespace {
+
+// Each evaluated position waits for a key, so it can be read.
+void dump_evaluated(const board_array& scratch)
 {
-    static constexpr i16 weights[HIT_CHANCE_SIZE] = {0, 11, 12, 13, 14, 15, 16, 6, 7, 5, 3, 2};
-    for (int i = 0; i < HIT_CHANCE_SIZE; ++i)
-        hit_chances[i] = weights[i];
+    dump_counters(scratch);
+    get_key();
+}
+
+}  // namespace
+
+void set_debug_level(i16 level)
+{
+    debug_level = level;
+    set_evaluation_dump(level == 3 ? dump_evaluated : nullptr);
+}
+
+void dump_counters(const board_array& b)
+{
+    for (i16 field = 0; field < 3; ++field) {
+        put_char(static_cast<i16>(DUMP_ROW + field), 0, CLEAR_TO_END, ATTR_TEXT);
+        for (const auto& p : b)
+            con_printf("%02d ", field == 0 ? p.white : field == 1 ? p.black : p.hits);
+    }
 }

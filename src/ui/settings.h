@@ -1,15 +1,16 @@
-// Process-wide settings made at start-up.
+// The debugging switches of the process and the typed-dice setting.
 #pragma once
 
-#include <cstdint>
+#include "engine/board.h"
 
-using i16 = std::int16_t;
-
+// There is one of each per process: the command line sets them and the
+// "debug" command changes the level during play.
 extern i16 debug_level;  // each -D adds 1; 3 dumps evaluations, 4+ pauses displays
 extern i16 manual_dice;  // non-zero: rolls after the opening roll are typed in
 
-// Weight of a blot's exposure by distance; indices 1 to 11 are used.
-constexpr int HIT_CHANCE_SIZE = 12;
-extern i16 hit_chances[HIT_CHANCE_SIZE];
+// Sets debug_level; at level 3 every position the evaluation scores is
+// dumped first (see set_evaluation_dump).
+void set_debug_level(i16 level);
 
-void fill_hit_chances();
+// The white, black and hits counters of every point on the dump rows.
+void dump_counters(const board_array& b);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 #include "ui/command.h"
 
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     set_end_of_input_handler(nullptr);
     reset_screen();
-    debug_level = 0;
+    set_debug_level(0);
     seed_random(1);
 
     i16 game_result = 2;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/board.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 #include "ui/notation.h"
 
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input("");  // keys asked for at debug level 4 meet the end of input
     set_end_of_input_handler(nullptr);
     reset_screen();
-    debug_level = (flags & 4) != 0 ? 4 : 0;
+    set_debug_level((flags & 4) != 0 ? 4 : 0);
     set_up(data + HEADER, checkers, flip);
     turn = (flags & 1) != 0 ? BLACK : WHITE;
 
@@ -88,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         check(steps == required);
     }
-    debug_level = 0;
+    set_debug_level(0);
     return 0;
 }

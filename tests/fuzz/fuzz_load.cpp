@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "engine/board.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 #include "ui/command.h"
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data), false, size);
     set_end_of_input_handler(nullptr);
     reset_screen();
-    debug_level = 0;
+    set_debug_level(0);
     clear_board();
 
     char pre_command[80];

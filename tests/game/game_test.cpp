@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/game.h"
+#include "game/game.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "player/book.h"
 #include "test_support.h"
 
@@ -24,8 +24,7 @@ class Game : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fill_hit_chances();
-        debug_level = 0;
+        set_debug_level(0);
         manual_dice = 1;
         seed_random(1234);
         opening = predict_opening(random_state());
@@ -167,7 +166,6 @@ TEST(CanEnter, ClosedBoardsShutOut)
 
 TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
 {
-    fill_hit_chances();
     manual_dice = 0;
     for (std::uint16_t seed : {1, 2, 3}) {
         i16 winners[2];

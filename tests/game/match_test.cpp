@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/match.h"
+#include "game/match.h"
 #include "test_support.h"
 
 namespace {
@@ -22,8 +22,8 @@ TEST_P(Scoring, KindTimesCube)
 {
     const score_case& c = GetParam();
     board = c.position;
-    totals = run_totals{0, 0, 0, 1};
-    const std::string message = score_game(static_cast<i16>(c.winner), static_cast<i16>(c.cube));
+    run_totals totals{0, 0, 0, 1};
+    const std::string message = score_game(static_cast<i16>(c.winner), static_cast<i16>(c.cube), totals);
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(c.winner == BLACK ? totals.black_points : totals.white_points, c.points);
     EXPECT_EQ(c.winner == BLACK ? totals.white_points : totals.black_points, 0);
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Scoring, TotalsDoNotWrap)
 {
     board = make_board({{25, 1, 0}});
-    totals = run_totals{0, 0, 32700, 1};
+    run_totals totals{0, 0, 32700, 1};
     for (int i = 0; i < 10; ++i)
-        score_game(BLACK, 64);
+        score_game(BLACK, 64, totals);
     EXPECT_EQ(totals.black_points, 32700 + 10 * 192);
 }
 

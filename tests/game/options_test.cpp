@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/options.h"
+#include "game/options.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -24,7 +24,7 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     const option_case& c = GetParam();
     std::vector<const char*> argv{"velk"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    debug_level = 0;
+    set_debug_level(0);
     manual_dice = 0;
     i16 games = -1;
     EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), games), c.ok);
@@ -33,7 +33,7 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     }
     EXPECT_EQ(debug_level, c.debug);
     EXPECT_EQ(manual_dice, c.manual);
-    debug_level = 0;
+    set_debug_level(0);
     manual_dice = 0;
 }
 

@@ -11,7 +11,7 @@
 
 #include "../test_support.h"
 #include "engine/legality.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "player/search_walk.h"
 #include "random_positions.h"
 #include "screen/console.h"
@@ -85,8 +85,7 @@ class Search : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fill_hit_chances();
-        debug_level = 0;
+        set_debug_level(0);
         fresh_console();
         seen.clear();
         seen_n.clear();

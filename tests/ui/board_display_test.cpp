@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
+#include "ui/settings.h"
+#include "ui/board_display.h"
 #include "test_support.h"
 
 namespace {
@@ -12,9 +12,9 @@ protected:
     void SetUp() override
     {
         fresh_console();
-        debug_level = 0;
+        set_debug_level(0);
     }
-    void TearDown() override { debug_level = 0; }
+    void TearDown() override { set_debug_level(0); }
 
     // Adds n checkers of a colour to a point through the normal path.
     static void add(int point, i16 colour, int n, i16 flip)
@@ -162,7 +162,7 @@ TEST_F(BoardPicture, DebugLevelFourMarksAndWaitsForEachChecker)
 {
     fresh_console("ab");
     draw_board(0);
-    debug_level = 4;
+    set_debug_level(4);
     place_piece(-1, 6, WHITE, 0);
     EXPECT_EQ(scripted_input_left(), 1u);
     place_piece(6, 5, WHITE, 0);  // an erase and a draw, each marked

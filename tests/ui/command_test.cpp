@@ -5,8 +5,8 @@
 
 #include "../test_support.h"
 #include "engine/random.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
+#include "ui/settings.h"
+#include "ui/board_display.h"
 #include "ui/command.h"
 #include "ui_support.h"
 
@@ -39,10 +39,10 @@ protected:
     void SetUp() override
     {
         fresh_console();
-        debug_level = 0;
+        set_debug_level(0);
         show_position(starting_board());
     }
-    void TearDown() override { debug_level = 0; }
+    void TearDown() override { set_debug_level(0); }
     game_state g;
 };
 
@@ -219,7 +219,7 @@ TEST_F(Command, DebugCyclesThroughFourLevels)
         EXPECT_EQ(cell_attr(18, 0), 13);
         EXPECT_EQ(g.pre_command, "debug = " + std::to_string(expected) + "\x18");
     }
-    debug_level = 7;  // from the command line
+    set_debug_level(7);  // from the command line
     g.command("DEBUG");
     EXPECT_EQ(debug_level, 0);
 }

@@ -5,7 +5,7 @@
 
 #include "../test_support.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "ui/dice.h"
 #include "ui_support.h"
 

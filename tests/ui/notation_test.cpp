@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../test_support.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
+#include "ui/settings.h"
+#include "ui/board_display.h"
 #include "ui/notation.h"
 #include "ui_support.h"
 
@@ -28,9 +28,9 @@ protected:
     void SetUp() override
     {
         fresh_console();
-        debug_level = 0;
+        set_debug_level(0);
     }
-    void TearDown() override { debug_level = 0; }
+    void TearDown() override { set_debug_level(0); }
 
     // Runs one case from a drawn position and checks its outcome.
     void run(const move_case& c, i16 flip = 0)
@@ -184,7 +184,7 @@ TEST_F(DoMove, HitBlotGoesToTheBarBeforeTheMoverLeaves)
     // the board can be looked at between the single placements.
     show_position(white_blot_on_7);
     turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::vector<board_array> seen;
     use_watched_input(std::string(40, 'k'), [&] { seen.push_back(board); });
     ASSERT_EQ(do_move(6, 2, "1/6", 1, 0), 1);
@@ -215,7 +215,7 @@ TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
 {
     show_position(start);
     turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::vector<std::string> rows;
     std::vector<int> cursor_rows;
     use_watched_input(std::string(40, 'k'), [&] {
@@ -236,7 +236,7 @@ TEST_F(DoMove, DebugDumpNamesTheCharacterAfterASkippedSlash)
 {
     show_position(black_on_bar);
     turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::vector<std::string> rows;
     use_watched_input(std::string(40, 'k'), [&] { rows.push_back(row_trimmed(18)); });
     EXPECT_EQ(do_move(3, 1, "b/3", 2, 0), 0);
@@ -250,7 +250,7 @@ TEST_F(DoMove, LongDebugDumpStaysOnRow18)
     show_position(start);
     put_text(19, 0, "Black's row", 7);
     turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::string last;
     use_watched_input(std::string(80, 'k'), [&] { last = row_text(18); });
     EXPECT_EQ(do_move(6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);

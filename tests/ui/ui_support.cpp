@@ -1,7 +1,7 @@
 #include "ui_support.h"
 
 #include "engine/legality.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "../test_support.h"
 
 void show_position(const board_array& b, i16 flip)
