@@ -2,7 +2,6 @@
 #include "engine/board.h"
 
 board_array board = {};
-i16 turn = WHITE;
 
 namespace {
 

@@ -28,8 +28,9 @@ constexpr int BOARD_POINTS = 26;
 constexpr i16 BLACK_BAR = 0;
 constexpr i16 WHITE_BAR = 25;
 
-extern board_array board;  // the live position
-extern i16 turn;           // colour to move
+// The live position: the process plays one game at a time, and the board
+// picture, the search and the commands all act on this one board.
+extern board_array board;
 
 // The counter of one colour on a point: WHITE selects `white`, BLACK `black`.
 inline i16& count_of(point_counts& p, i16 colour) { return colour == WHITE ? p.white : p.black; }

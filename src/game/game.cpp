@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int OPENING_FLICKER = 26;
-constexpr i16 PROMPT_ROW = 20;
-constexpr i16 TALLY_ROW = 22;
 
 // The state of one game; play lends parts of it to the command interpreter.
 struct game_state {
@@ -26,6 +24,7 @@ struct game_state {
     i16 black_is_computer;
     i16 flip;
     i16& cube_value;
+    i16 turn = WHITE;  // the colour to move
     i16 cube_owner = 2;
     i16 game_result = 2;
     bool first_turn = true;
@@ -35,8 +34,6 @@ struct game_state {
     i16 message_column = 0;
     char pre_command[80] = "";
 };
-
-i16 message_row(i16 colour) { return colour == WHITE ? 18 : 19; }
 
 bool is_computer(const game_state& g, i16 colour) { return colour == WHITE ? g.white_is_computer : g.black_is_computer; }
 
@@ -50,8 +47,16 @@ void search(i16 colour, game_state& g, i16 mode)
 
 i16 run_command(game_state& g)
 {
-    turn_context context{g.pre_command, g.cube_owner, g.cube_value, g.flip, turn,
-                         g.game_result, g.die1, g.die2, g.black_is_computer, g.white_is_computer};
+    turn_context context{.pre_command = g.pre_command,
+                         .cube_owner = g.cube_owner,
+                         .cube_value = g.cube_value,
+                         .flip_display = g.flip,
+                         .turn = g.turn,
+                         .game_result = g.game_result,
+                         .die1 = g.die1,
+                         .die2 = g.die2,
+                         .black_is_computer = g.black_is_computer,
+                         .white_is_computer = g.white_is_computer};
     return do_command(context);
 }
 
@@ -83,26 +88,26 @@ void opening_roll(game_state& g)
             draw_die(1, g.die1);
         }
         std::snprintf(message, sizeof message, "White rolls a %d.", g.die1);
-        put_text(18, 0, message, ATTR_TEXT);
+        put_text(WHITE_MESSAGE_ROW, 0, message, ATTR_TEXT);
         for (int i = 0; i < OPENING_FLICKER; ++i) {
             g.die2 = random_die();
             draw_die(0, g.die2);
         }
         std::snprintf(message, sizeof message, "Black rolls a %d.", g.die2);
-        put_text(19, 0, message, ATTR_TEXT);
+        put_text(BLACK_MESSAGE_ROW, 0, message, ATTR_TEXT);
     } while (g.die1 == g.die2);
 
-    turn = g.die1 > g.die2 ? WHITE : BLACK;
-    std::snprintf(message, sizeof message, "%c%s starts with a %d, %d", CLEAR_TO_END, colour_name(turn), g.die1, g.die2);
-    put_text(message_row(turn), 0, message, ATTR_TEXT);
+    g.turn = g.die1 > g.die2 ? WHITE : BLACK;
+    std::snprintf(message, sizeof message, "%c%s starts with a %d, %d", CLEAR_TO_END, colour_name(g.turn), g.die1, g.die2);
+    put_text(message_row(g.turn), 0, message, ATTR_TEXT);
     g.message_column = static_cast<i16>(std::strlen(message));
 }
 
 // The cube decision or the roll prompt. Returns false when the game ended.
 bool before_roll(game_state& g)
 {
-    if (is_computer(g, turn)) {
-        want_double(turn, g.pre_command, g.cube_owner, g.cube_value);
+    if (is_computer(g, g.turn)) {
+        want_double(g.turn, g.pre_command, g.cube_owner, g.cube_value);
         if (run_command(g) == 0)
             panic("%cplay: panic: pre_command is %s\n", 7, g.pre_command);
     } else {
@@ -118,13 +123,13 @@ bool before_roll(game_state& g)
 void computer_move(game_state& g)
 {
     if (g.first_turn)
-        first(g.die1, g.die2, turn, g.pre_command);
+        first(g.die1, g.die2, g.turn, g.pre_command);
     else
-        search(turn, g, 1);
+        search(g.turn, g, 1);
     char message[100];
     std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
-    put_text(message_row(turn), g.message_column, message, ATTR_TEXT);
-    if (do_move(g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0)
+    put_text(message_row(g.turn), g.message_column, message, ATTR_TEXT);
+    if (do_move(g.turn, g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0)
         panic("%cplay: panic: computer move %s\n", 7, g.pre_command);
 }
 
@@ -134,30 +139,30 @@ void human_move(game_state& g)
         put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
         put_text(PROMPT_ROW, 0, "Your move: ", ATTR_TEXT);
         read_line(g.pre_command, 79);
-    } while (do_move(g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0);
+    } while (do_move(g.turn, g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0);
 }
 
-// One turn of the side in `turn`. Returns false when a quit or a declined
+// One turn of the side in `g.turn`. Returns false when a quit or a declined
 // double ended the game before the roll.
 bool play_turn(game_state& g)
 {
-    const i16 row = message_row(turn);
-    if (can_enter(turn) == 0) {
+    const i16 row = message_row(g.turn);
+    if (can_enter(g.turn) == 0) {
         put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
-        put_text(row, 0, turn == WHITE ? "White can not play." : "Black can not play.", ATTR_NOTICE);
+        put_text(row, 0, g.turn == WHITE ? "White can not play." : "Black can not play.", ATTR_NOTICE);
         return true;
     }
     if (!g.first_turn) {
         if (!before_roll(g))
             return false;
-        roll_dice(g.die1, g.die2, g.message_column);
+        roll_dice(g.turn, g.die1, g.die2, g.message_column);
     }
-    search(turn, g, 0);
+    search(g.turn, g, 0);
     if (g.required_count == 0) {
         put_text(row, g.message_column, " and can not move.", ATTR_NOTICE);
         return true;
     }
-    if (is_computer(g, turn))
+    if (is_computer(g, g.turn))
         computer_move(g);
     else
         human_move(g);
@@ -206,6 +211,6 @@ i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points
             return BLACK;
         if (checkers_left(WHITE) == 0)
             return WHITE;
-        turn = turn == WHITE ? BLACK : WHITE;
+        g.turn = g.turn == WHITE ? BLACK : WHITE;
     }
 }

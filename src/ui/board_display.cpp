@@ -73,8 +73,8 @@ void draw_board(i16 flip)
     draw_frame_row(15, '\xC8', '\xCD', '\xCA', '\xBC');
     for (i16 row = 2; row <= 14; ++row)
         draw_frame_row(row, '\xBA', ' ', '\xBA', '\xBA');
-    draw_dice_box(3, 64);
-    draw_dice_box(9, 69);
+    draw_dice_box(UPPER_BOX_ROW, UPPER_BOX_COL);
+    draw_dice_box(LOWER_BOX_ROW, LOWER_BOX_COL);
     for (int i = 1; i <= 12; ++i)
         draw_point_number(0, static_cast<i16>(i <= 6 ? 4 * i - 2 : 4 * i + 6), flip ? i + 12 : i);
     for (int i = 13; i <= 24; ++i)

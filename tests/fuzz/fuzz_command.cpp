@@ -73,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     i16 game_result = 2;
     i16 die1 = 3;
     i16 die2 = 5;
-    turn = mover;
     turn_context c{pre_command, cube_owner, cube_value, flip, mover, game_result, die1, die2,
                    black_is_computer, white_is_computer};
     const i16 result = do_command(c);

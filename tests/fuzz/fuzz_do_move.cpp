@@ -66,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reset_screen();
     set_debug_level((flags & 4) != 0 ? 4 : 0);
     set_up(data + HEADER, checkers, flip);
-    turn = (flags & 1) != 0 ? BLACK : WHITE;
 
     const char* begin = reinterpret_cast<const char*>(data + HEADER + checkers);
     const std::string text(begin, size - HEADER - checkers);  // stops at the first NUL below
@@ -74,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const board_array before = board;
     const int white_before = total(WHITE);
     const int black_before = total(BLACK);
-    const i16 steps = do_move(die1, die2, text.c_str(), required, flip);
+    const i16 steps = do_move((flags & 1) != 0 ? BLACK : WHITE, die1, die2, text.c_str(), required, flip);
 
     for (const auto& p : board) {
         check(p.white >= 0 && p.black >= 0);

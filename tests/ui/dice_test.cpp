@@ -38,7 +38,6 @@ protected:
     {
         fresh_console();
         manual_dice = 0;
-        turn = WHITE;
     }
     void TearDown() override { manual_dice = 0; }
 };
@@ -113,7 +112,7 @@ TEST_F(Dice, RolledTurnDrawsOnePlusFourPerPass)
         i16 die1 = 0;
         i16 die2 = 0;
         i16 column = 0;
-        roll_dice(die1, die2, column);
+        roll_dice(WHITE, die1, die2, column);
         EXPECT_EQ(random_state(), advance(before, 1 + 4 * passes));
         EXPECT_EQ(die1, want1);
         EXPECT_EQ(die2, want2);
@@ -130,7 +129,7 @@ TEST_F(Dice, SameSeedRollsTheSameDiceAndFaces)
             i16 d1 = 0;
             i16 d2 = 0;
             i16 column = 0;
-            roll_dice(d1, d2, column);
+            roll_dice(WHITE, d1, d2, column);
             dice += std::to_string(d1) + std::to_string(d2);
             for (int r : {4, 5, 6})
                 faces += row_text(r, 66, 5);
@@ -165,11 +164,10 @@ TEST_F(Dice, AnnouncementOnTheMoversRow)
         for (int r : {18, 19})
             put_text(static_cast<i16>(r), 0, "old text that is longer than the announcement", 7);
         manual_dice = 1;
-        turn = c.mover;
         i16 die1 = 0;
         i16 die2 = 0;
         i16 column = 0;
-        roll_dice(die1, die2, column);
+        roll_dice(c.mover, die1, die2, column);
         EXPECT_EQ(row_trimmed(c.row), c.text);
         EXPECT_EQ(column, c.column);
         for (int col = 0; col < SCREEN_COLS; ++col)
@@ -181,12 +179,11 @@ TEST_F(Dice, TypedDiceAreShownWithoutAnimation)
 {
     fresh_console("6 2\n");
     manual_dice = 1;
-    turn = BLACK;
     set_random_state(99);
     i16 die1 = 0;
     i16 die2 = 0;
     i16 column = 0;
-    roll_dice(die1, die2, column);
+    roll_dice(BLACK, die1, die2, column);
     EXPECT_EQ(die1, 6);
     EXPECT_EQ(die2, 2);
     // Only the two orientations are drawn.
@@ -203,11 +200,10 @@ TEST_F(Dice, BadTypedDiceAreAskedForAgain)
     // Every bad line is answered and asked for again; the good one is kept.
     fresh_console("9 9\n0 3\n-1 4\na b\n5\n\n3 5 x\n99999999999 2\n 2  5 \n");
     manual_dice = 1;
-    turn = BLACK;
     i16 die1 = 0;
     i16 die2 = 0;
     i16 column = 0;
-    roll_dice(die1, die2, column);
+    roll_dice(BLACK, die1, die2, column);
     EXPECT_EQ(die1, 2);
     EXPECT_EQ(die2, 5);
     EXPECT_EQ(scripted_input_left(), 0u);
@@ -221,11 +217,10 @@ TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
         SCOPED_TRACE(input);
         fresh_console(input);
         manual_dice = 1;
-        turn = WHITE;
         i16 die1 = 0;
         i16 die2 = 0;
         i16 column = 0;
-        roll_dice(die1, die2, column);
+        roll_dice(WHITE, die1, die2, column);
         EXPECT_TRUE(input_ended());
         EXPECT_EQ(die1, 1);
         EXPECT_EQ(die2, 1);
@@ -239,7 +234,7 @@ TEST_F(Dice, LastLineWithoutNewlineStillCounts)
     i16 die1 = 0;
     i16 die2 = 0;
     i16 column = 0;
-    roll_dice(die1, die2, column);
+    roll_dice(WHITE, die1, die2, column);
     EXPECT_EQ(die1, 3);
     EXPECT_EQ(die2, 4);
 }
