@@ -71,9 +71,9 @@ TEST_F(Game, TallyLineFromTheSecondGameOn)
 
 TEST_F(Game, RefusedQuitAsksAgain)
 {
-    const i16 mover = other(opening.starter);
+    // The refusal leaves the game going; the second quit is asked again and taken.
     EXPECT_EQ(run(book_move + "q\nnQuit\ny"), opening.starter);
-    EXPECT_NE(mover, opening.starter);
+    EXPECT_EQ(row_trimmed(20), "Do you really want to quit?");
 }
 
 // The side after the starter loads a position it can win from at once,

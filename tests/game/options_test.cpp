@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/options.h"
@@ -55,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       option_case{{"-"}, false, 0, 0, 0},
                       option_case{{"-G", "-3"}, false, 0, 0, 0},
                       option_case{{"-G", "40000"}, false, 0, 0, 0},
-                      option_case{{"-G", "32767"}, true, 32767, 0, 0}));
+                      option_case{{"-G", "32767"}, true, 32767, 0, 0}),
+    [](const ::testing::TestParamInfo<option_case>& info) {
+        std::string words;
+        for (const char* arg : info.param.args)
+            words += std::string("_") + arg;
+        return case_name(info.index, words.empty() ? "_none" : words);
+    });
 
 TEST(StartRun, CountedRunSeedsWithTheCountAndWritesNothing)
 {
@@ -98,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, ColourQuestion,
                          ::testing::Values(colour_case{"xb", {0, 1, 0, 0}, "Black"},
                                            colour_case{"\nB", {0, 1, 0, 0}, "Black"},
                                            colour_case{"x\x01zq\nw", {0, 0, 1, 1}, "White"},
-                                           colour_case{" W", {0, 0, 1, 1}, "White"}));
+                                           colour_case{" W", {0, 0, 1, 1}, "White"}),
+                         [](const ::testing::TestParamInfo<colour_case>& info) {
+                             return case_name(info.index, std::string("_keys_") + info.param.keys);
+                         });
 
 TEST(StartRun, KeyAlreadyWaitingSeedsWithZero)
 {

@@ -21,8 +21,6 @@ struct run_result {
 run_result run_velk(const std::string& args, const std::string& input)
 {
     const char* binary = std::getenv("VELK_BINARY");
-    if (binary == nullptr)
-        return {"VELK_BINARY is not set", -1};
     char path[] = "/tmp/velk_input_XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0)
@@ -47,7 +45,16 @@ run_result run_velk(const std::string& args, const std::string& input)
 
 const std::string no_games = "Played 0 game(s), white wins 0, black wins 0\n";
 
-TEST(Run, BadCommandLinesPrintUsageAndFail)
+class Run : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("VELK_BINARY") == nullptr)
+            GTEST_SKIP() << "VELK_BINARY is not set: these tests run the built program (ctest sets it)";
+    }
+};
+
+TEST_F(Run, BadCommandLinesPrintUsageAndFail)
 {
     for (const char* args : {"foo", "-x", "-", "-G -3", "-D foo"}) {
         const run_result r = run_velk(args, "");
@@ -58,7 +65,7 @@ TEST(Run, BadCommandLinesPrintUsageAndFail)
 
 // Wherever the program waits, the end of input ends the run cleanly with
 // the totals so far.
-TEST(Run, EndOfInputEndsTheRun)
+TEST_F(Run, EndOfInputEndsTheRun)
 {
     struct case_ {
         const char* name;
@@ -81,7 +88,7 @@ TEST(Run, EndOfInputEndsTheRun)
     }
 }
 
-TEST(Run, SelfPlayAsksAfterTheBatchAndEndsOnEndOfInput)
+TEST_F(Run, SelfPlayAsksAfterTheBatchAndEndsOnEndOfInput)
 {
     const run_result one = run_velk("-G 1", "");
     EXPECT_EQ(one.status, 0);
@@ -94,7 +101,7 @@ TEST(Run, SelfPlayAsksAfterTheBatchAndEndsOnEndOfInput)
     EXPECT_EQ(stop.output.rfind("Played 2 game(s), white wins ", 0), 0u) << stop.output;
 }
 
-TEST(Run, SameCountSameGames)
+TEST_F(Run, SameCountSameGames)
 {
     const run_result a = run_velk("-G 5", "");
     const run_result b = run_velk("-G 5", "");
@@ -108,7 +115,7 @@ namespace {
 
 // Self-play runs are fixed by their count, which seeds the dice: these are
 // the games this program plays, pinned so that any change in play shows.
-TEST(Run, PinnedSelfPlayRuns)
+TEST_F(Run, PinnedSelfPlayRuns)
 {
     struct case_ {
         const char* args;
@@ -139,7 +146,7 @@ std::string to_black_roll_prompt()
     return opening.starter == BLACK ? "xb" + opening_book_move(opening) + "\n" : "xb";
 }
 
-TEST(Run, EndOfInputInsideDialoguesEndsTheRun)
+TEST_F(Run, EndOfInputInsideDialoguesEndsTheRun)
 {
     const std::string closed_board = "0 0 15\n1 2 0\n2 2 0\n3 2 0\n4 2 0\n5 2 0\n6 2 0\n\n";
     struct case_ {

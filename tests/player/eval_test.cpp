@@ -120,6 +120,9 @@ TEST_F(Eval, DebugLevelThreeDumpsEveryPositionAndWaitsForAKey)
     EXPECT_EQ(scripted_input_left(), 2u);
 }
 
+// The weight of a blot's exposure to a checker `distance` points away.
+constexpr int exposure_weight[12] = {0, 11, 12, 13, 14, 15, 16, 6, 7, 5, 3, 2};
+
 // White's evaluator written out step by step in White's own numbering, as
 // an independent check of the shared implementation.
 int white_by_the_steps(const board_array& s)
@@ -173,7 +176,7 @@ int white_by_the_steps(const board_array& s)
             int d = 18 - i;
             for (int m = i - 1; m >= 0 && m >= i - 11; --m) {
                 const int b = s[m].black;
-                const int h = hit_chances[i - m];
+                const int h = exposure_weight[i - m];
                 d += b == 1 ? h : b == 2 ? h / 2 : b >= 3 ? 2 * h : 0;
             }
             score -= (4 - q) * d;

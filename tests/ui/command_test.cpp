@@ -106,62 +106,60 @@ TEST_F(Command, QuitDialogue)
     }
 }
 
-TEST_F(Command, DoubleAcceptedByTheHuman)
+// A double offered and answered: by the human's first Y or N key (other
+// keys are ignored, no key left declines), or by the computer without
+// reading a key. An accepted cube goes to the taker, drawn at its place.
+TEST_F(Command, DoubleOfferedAndAnswered)
 {
-    for (const char* word : {"d", "double", "DBL", "Double"}) {
-        SCOPED_TRACE(word);
-        fresh_console("xzy");  // keys other than Y and N are ignored
+    const char* const accepted_by_white = "Black doubles. Do you accept? Yes.";
+    const struct {
+        const char* word;
+        const char* keys;
+        i16 mover;
+        i16 owner;
+        i16 value;
+        i16 flip;
+        i16 black_is_computer;
+        const char* question_row;
+        i16 game_result;
+        i16 new_value;
+        i16 new_owner;
+        std::size_t keys_left;
+        int cube_row;  // the middle row of the cube's place, when checked
+    } cases[] = {
+        {"d", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"double", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"DBL", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"Double", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"d", "Y", BLACK, 2, 1, 1, 0, accepted_by_white, 2, 2, WHITE, 0, 13},  // flipped: White's place is below
+        {"d", "n", BLACK, 2, 1, 0, 0, "Black doubles. Do you accept? No.", BLACK, 1, 2, 0, -1},
+        {"d", "abc", BLACK, 2, 1, 0, 0, "Black doubles. Do you accept? No.", BLACK, 1, 2, 0, -1},
+        // Level pip counts: the computer playing Black accepts.
+        {"double", "n", WHITE, WHITE, 4, 0, 1, "White doubles. Do you accept? Yes.", 2, 8, BLACK, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " answered by " + (c.black_is_computer != 0 ? "the computer" : c.keys));
+        fresh_console(c.keys);
+        show_position(starting_board());
         g = game_state{};
-        g.turn = BLACK;
-        EXPECT_EQ(g.command(word), 1);
-        EXPECT_EQ(row_trimmed(19), "Black doubles. Do you accept? Yes.");
-        EXPECT_EQ(g.cube_value, 2);
-        EXPECT_EQ(g.cube_owner, WHITE);
-        EXPECT_EQ(g.game_result, 2);
-        EXPECT_STREQ(g.pre_command, "");
-        EXPECT_EQ(scripted_input_left(), 0u);
-        // White's cube sits at the top of the bar with flip 0.
-        EXPECT_EQ(row_text(3, 27, 5), "\xb3 2 \xb3");
+        g.turn = c.mover;
+        g.cube_owner = c.owner;
+        g.cube_value = c.value;
+        g.flip = c.flip;
+        g.black_is_computer = c.black_is_computer;
+        EXPECT_EQ(g.command(c.word), 1);
+        EXPECT_EQ(row_trimmed(c.mover == WHITE ? 18 : 19), c.question_row);
+        EXPECT_EQ(g.game_result, c.game_result);
+        EXPECT_EQ(g.cube_value, c.new_value);
+        EXPECT_EQ(g.cube_owner, c.new_owner);
+        EXPECT_EQ(scripted_input_left(), c.keys_left);
+        if (c.game_result == 2) {
+            EXPECT_STREQ(g.pre_command, "");
+        }
+        if (c.cube_row >= 0) {
+            EXPECT_EQ(row_text(c.cube_row, 27, 5), "\xb3 2 \xb3");
+        }
     }
-}
-
-TEST_F(Command, DoubleDeclinedByTheHuman)
-{
-    fresh_console("n");
-    g.turn = BLACK;
-    EXPECT_EQ(g.command("d"), 1);
-    EXPECT_EQ(row_trimmed(19), "Black doubles. Do you accept? No.");
-    EXPECT_EQ(g.game_result, BLACK);
-    EXPECT_EQ(g.cube_value, 1);
-    EXPECT_EQ(g.cube_owner, 2);
-}
-
-TEST_F(Command, WhiteDoublesOnRow18AndTheComputerAnswers)
-{
-    // The computer playing Black answers with take_double; no key is read.
-    fresh_console("n");
-    g.turn = WHITE;
-    g.cube_owner = WHITE;
-    g.cube_value = 4;
-    g.black_is_computer = 1;
-    EXPECT_EQ(g.command("double"), 1);
-    EXPECT_EQ(row_trimmed(18).rfind("White doubles. Do you accept? ", 0), 0u);
-    EXPECT_EQ(scripted_input_left(), 1u);
-    // Level pip counts: the computer accepts.
-    EXPECT_EQ(row_trimmed(18), "White doubles. Do you accept? Yes.");
-    EXPECT_EQ(g.game_result, 2);
-    EXPECT_EQ(g.cube_value, 8);
-    EXPECT_EQ(g.cube_owner, BLACK);
-}
-
-TEST_F(Command, DoubleAcceptedWithTheBoardFlipped)
-{
-    fresh_console("Y");
-    g.flip = 1;
-    g.turn = BLACK;
-    EXPECT_EQ(g.command("d"), 1);
-    // With flip 1 White's cube sits at the bottom of the bar.
-    EXPECT_EQ(row_text(13, 27, 5), "\xb3 2 \xb3");
 }
 
 TEST_F(Command, DoubleRefused)
@@ -199,15 +197,6 @@ TEST_F(Command, DoubleRefused)
         EXPECT_EQ(debug_level, 0) << "the refused double fell into the debug command";
         EXPECT_EQ(scripted_input_left(), 1u);
     }
-}
-
-TEST_F(Command, DoubleWithNoAnswerLeftIsDeclined)
-{
-    fresh_console("abc");
-    g.turn = BLACK;
-    EXPECT_EQ(g.command("d"), 1);
-    EXPECT_EQ(g.game_result, BLACK);
-    EXPECT_EQ(g.cube_value, 1);
 }
 
 TEST_F(Command, DebugCyclesThroughFourLevels)

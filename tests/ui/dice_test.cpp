@@ -175,40 +175,42 @@ TEST_F(Dice, AnnouncementOnTheMoversRow)
     }
 }
 
-TEST_F(Dice, TypedDiceAreShownWithoutAnimation)
+// Typed dice are read until a good line comes, then shown without
+// animation: only the two face orientations are drawn. The prompt is on
+// row 18 even when Black moves.
+TEST_F(Dice, TypedDiceAreReadUntilGoodThenShown)
 {
-    fresh_console("6 2\n");
-    manual_dice = 1;
-    set_random_state(99);
-    i16 die1 = 0;
-    i16 die2 = 0;
-    i16 column = 0;
-    roll_dice(BLACK, die1, die2, column);
-    EXPECT_EQ(die1, 6);
-    EXPECT_EQ(die2, 2);
-    // Only the two orientations are drawn.
-    EXPECT_EQ(random_state(), advance(99, 2));
-    // The prompt is on row 18 even when Black moves.
-    EXPECT_EQ(row_trimmed(18), "die 1 and 2:");
-    EXPECT_EQ(row_trimmed(19), "Black rolls a 6 and a 2");
-    EXPECT_EQ(row_text(5, 66, 5), "O   O");  // a six in box 1
-    EXPECT_EQ(row_text(11, 71, 5), "     ");  // a two has an empty middle row
-}
-
-TEST_F(Dice, BadTypedDiceAreAskedForAgain)
-{
-    // Every bad line is answered and asked for again; the good one is kept.
-    fresh_console("9 9\n0 3\n-1 4\na b\n5\n\n3 5 x\n99999999999 2\n 2  5 \n");
-    manual_dice = 1;
-    i16 die1 = 0;
-    i16 die2 = 0;
-    i16 column = 0;
-    roll_dice(BLACK, die1, die2, column);
-    EXPECT_EQ(die1, 2);
-    EXPECT_EQ(die2, 5);
-    EXPECT_EQ(scripted_input_left(), 0u);
-    EXPECT_EQ(row_trimmed(18), "Type two dice from 1 to 6. die 1 and 2:");
-    EXPECT_EQ(row_trimmed(19), "Black rolls a 2 and a 5");
+    const struct {
+        const char* typed;
+        i16 die1;
+        i16 die2;
+        const char* prompt_row;
+        const char* middle_rows;  // of box 1 and box 2, when checked
+    } cases[] = {
+        {"6 2\n", 6, 2, "die 1 and 2:", "O   O     "},  // a two has an empty middle row
+        {"3 4", 3, 4, "die 1 and 2:", nullptr},      // the last line needs no newline
+        {"9 9\n0 3\n-1 4\na b\n5\n\n3 5 x\n99999999999 2\n 2  5 \n", 2, 5,
+         "Type two dice from 1 to 6. die 1 and 2:", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fresh_console(c.typed);
+        manual_dice = 1;
+        set_random_state(99);
+        i16 die1 = 0;
+        i16 die2 = 0;
+        i16 column = 0;
+        roll_dice(BLACK, die1, die2, column);
+        EXPECT_EQ(die1, c.die1);
+        EXPECT_EQ(die2, c.die2);
+        EXPECT_EQ(scripted_input_left(), 0u);
+        EXPECT_EQ(random_state(), advance(99, 2));
+        EXPECT_EQ(row_trimmed(18), c.prompt_row);
+        EXPECT_EQ(row_trimmed(19), "Black rolls a " + std::to_string(c.die1) + " and a " + std::to_string(c.die2));
+        if (c.middle_rows != nullptr) {
+            EXPECT_EQ(row_text(5, 66, 5) + row_text(11, 71, 5), c.middle_rows);
+        }
+    }
 }
 
 TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
@@ -225,18 +227,6 @@ TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
         EXPECT_EQ(die1, 1);
         EXPECT_EQ(die2, 1);
     }
-}
-
-TEST_F(Dice, LastLineWithoutNewlineStillCounts)
-{
-    fresh_console("3 4");
-    manual_dice = 1;
-    i16 die1 = 0;
-    i16 die2 = 0;
-    i16 column = 0;
-    roll_dice(WHITE, die1, die2, column);
-    EXPECT_EQ(die1, 3);
-    EXPECT_EQ(die2, 4);
 }
 
 }  // namespace

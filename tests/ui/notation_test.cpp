@@ -153,8 +153,6 @@ TEST_F(DoMove, AcceptedMoveKeepsAnEarlierMessage)
 
 TEST_F(DoMove, BearingOffFollowsTheRules)
 {
-    if (!bear_off_rules_present())
-        GTEST_SKIP() << "the bear-off rules are not linked in yet";
     const board_array black_home = make_board({{19, 0, 3}, {20, 0, 3}, {22, 0, 5}, {24, 0, 4}});
     const board_array black_high = make_board({{22, 0, 5}, {23, 0, 5}, {24, 0, 5}});
     const board_array black_outside = make_board({{18, 0, 1}, {22, 0, 14}});

@@ -1,6 +1,5 @@
 #include "ui_support.h"
 
-#include "engine/legality.h"
 #include "ui/board_display.h"
 #include "../test_support.h"
 
@@ -69,10 +68,4 @@ void use_watched_input(const std::string& keys, std::function<void()> on_key)
     watched_pos = 0;
     watcher = std::move(on_key);
     set_console_backend(&watched_backend);
-}
-
-bool bear_off_rules_present()
-{
-    const board_array black_home = make_board({{22, 0, 15}});
-    return black_may_bear_off(black_home, 22, 3) == 1 && white_may_bear_off(mirror(black_home), 3, 3) == 1;
 }

@@ -24,7 +24,3 @@ int total_of(i16 colour);
 // Keys come from `keys` (then end of input); before each one is handed out,
 // `on_key` is called, so a test can look at the screen at that moment.
 void use_watched_input(const std::string& keys, std::function<void()> on_key);
-
-// The bear-off rules live with the legality primitives; until they are in,
-// the cases that need them are skipped rather than failed.
-bool bear_off_rules_present();
