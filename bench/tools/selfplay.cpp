@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     seed_random(static_cast<std::uint16_t>(games));
     const auto start = std::chrono::steady_clock::now();
     run_totals totals{0, 0, 0, 1};
-    const run_settings self_play{static_cast<i16>(games), 1, 1, 0};
+    const run_settings self_play{static_cast<i16>(games), true, true, false};
     for (int i = 0; i < games; ++i)
         play_one_game(self_play, totals);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

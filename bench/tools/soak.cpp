@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     turn_observer = check_board;
     seed_random(static_cast<std::uint16_t>(games));
     run_totals totals{0, 0, 0, 1};
-    const run_settings self_play{1, 1, 1, 0};
+    const run_settings self_play{1, true, true, false};
     for (long i = 0; i < games; ++i) {
         last_count[WHITE] = last_count[BLACK] = 15;
         play_one_game(self_play, totals);

@@ -7,7 +7,7 @@ namespace {
 
 checker_drawer drawer = nullptr;
 
-void draw_checker(i16 point, i16 colour, bool shown, i16 flip)
+void draw_checker(i16 point, i16 colour, bool shown, bool flip)
 {
     if (drawer != nullptr)
         drawer(point, colour, shown, flip);
@@ -26,7 +26,7 @@ void clear_board()
         p = point_counts{0, 0, 0};
 }
 
-void place_piece(i16 from, i16 to, i16 colour, i16 flip)
+void place_piece(i16 from, i16 to, i16 colour, bool flip)
 {
     // Erase while the count still includes the leaving checker: that is the top of the stack.
     draw_checker(from, colour, false, flip);
@@ -39,7 +39,7 @@ void place_piece(i16 from, i16 to, i16 colour, i16 flip)
 
 void set_checker_drawer(checker_drawer d) { drawer = d; }
 
-void set_up_position(i16 flip)
+void set_up_position(bool flip)
 {
     // Five passes, so the stacks grow side by side as they appear.
     for (int pass = 0; pass < 5; ++pass) {

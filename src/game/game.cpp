@@ -1,3 +1,4 @@
+// One game: the opening roll, then turn after turn until a side has won.
 #include "game/game.h"
 
 #include <cstdio>
@@ -20,13 +21,13 @@ constexpr int OPENING_FLICKER = 26;
 
 // The state of one game; play lends parts of it to the command interpreter.
 struct game_state {
-    i16 white_is_computer;
-    i16 black_is_computer;
-    i16 flip;
+    bool white_is_computer;
+    bool black_is_computer;
+    bool flip;
     i16& cube_value;
     i16 turn = WHITE;  // the colour to move
-    i16 cube_owner = 2;
-    i16 game_result = 2;
+    cube_owner_code cube_owner = CUBE_CENTRED;
+    game_result_code game_result = GAME_GOES_ON;
     bool first_turn = true;
     i16 die1 = 0;
     i16 die2 = 0;
@@ -37,7 +38,7 @@ struct game_state {
 
 bool is_computer(const game_state& g, i16 colour) { return colour == WHITE ? g.white_is_computer : g.black_is_computer; }
 
-void search(i16 colour, game_state& g, i16 mode)
+void search(i16 colour, game_state& g, search_mode mode)
 {
     if (colour == WHITE)
         search_white(g.die1, g.die2, mode, g.required_count, g.pre_command);
@@ -65,7 +66,7 @@ void set_up_game(game_state& g, std::int32_t white_points, std::int32_t black_po
     // The live board's checkers are drawn by the board picture.
     set_checker_drawer(draw_checker);
     draw_board(g.flip);
-    draw_cube(2, 1, g.flip);
+    draw_cube(CUBE_CENTRED, 1, g.flip);
     g.cube_value = 1;
     clear_board();
     set_up_position(g.flip);
@@ -117,7 +118,7 @@ bool before_roll(game_state& g)
             read_line(g.pre_command, 79);
         } while (run_command(g) == 0);
     }
-    return g.game_result == 2;
+    return g.game_result == GAME_GOES_ON;
 }
 
 void computer_move(game_state& g)
@@ -125,7 +126,7 @@ void computer_move(game_state& g)
     if (g.first_turn)
         first(g.die1, g.die2, g.turn, g.pre_command);
     else
-        search(g.turn, g, 1);
+        search(g.turn, g, CHOOSE_MOVE);
     char message[100];
     std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
     put_text(message_row(g.turn), g.message_column, message, ATTR_TEXT);
@@ -157,7 +158,7 @@ bool play_turn(game_state& g)
             return false;
         roll_dice(g.turn, g.die1, g.die2, g.message_column);
     }
-    search(g.turn, g, 0);
+    search(g.turn, g, COUNT_DICE);
     if (g.required_count == 0) {
         put_text(row, g.message_column, " and can not move.", ATTR_NOTICE);
         return true;
@@ -195,8 +196,8 @@ i16 can_enter(i16 colour)
 
 void (*turn_observer)() = nullptr;
 
-i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points, std::int32_t black_points,
-         i16 flip_display, i16& cube_value, std::int32_t games_played)
+i16 play(bool white_is_computer, bool black_is_computer, std::int32_t white_points, std::int32_t black_points,
+         bool flip_display, i16& cube_value, std::int32_t games_played)
 {
     game_state g{white_is_computer, black_is_computer, flip_display, cube_value};
     set_up_game(g, white_points, black_points, games_played);

@@ -11,8 +11,8 @@ i16 can_enter(i16 colour);
 
 // Plays one game and returns the winner's colour. cube_value is set to 1 at
 // the start and holds the game's final value at the end.
-i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points, std::int32_t black_points,
-         i16 flip_display, i16& cube_value, std::int32_t games_played);
+i16 play(bool white_is_computer, bool black_is_computer, std::int32_t white_points, std::int32_t black_points,
+         bool flip_display, i16& cube_value, std::int32_t games_played);
 
 // Called at the end of every turn, before the win check, when set (for
 // tools that check the board as games are played).

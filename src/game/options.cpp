@@ -1,3 +1,4 @@
+// The command line, and the start of the run: seeding and who plays what.
 #include "game/options.h"
 
 #include <climits>
@@ -61,7 +62,7 @@ run_settings start_run(i16 games_wanted)
 {
     if (games_wanted != 0) {
         seed_random(static_cast<std::uint16_t>(games_wanted));
-        return run_settings{games_wanted, 1, 1, 0};
+        return run_settings{games_wanted, true, true, false};
     }
     con_puts("\nBackgammon, By Ostrel\n");
     wait_key_seed("\nPress any Key: ");
@@ -76,11 +77,11 @@ run_settings start_run(i16 games_wanted)
         const char key = upper(static_cast<char>(get_key()));
         if (key == 'W') {
             con_puts("White\n\n");
-            return run_settings{0, 0, 1, 1};
+            return run_settings{0, false, true, true};
         }
         if (key == 'B') {
             con_puts("Black\n\n");
-            return run_settings{0, 1, 0, 0};
+            return run_settings{0, true, false, false};
         }
     }
 }

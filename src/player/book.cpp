@@ -1,3 +1,4 @@
+// The opening book: the computer's first move of each game.
 #include "player/book.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The end of the program on an internal inconsistency.
 #include "screen/panic.h"
 
 #include <cstdarg>

@@ -231,7 +231,7 @@ bool check_steps(const parsed_move& m, i16 die1, i16 die2, i16 mover)
 
 }  // namespace
 
-i16 do_move(i16 colour, i16 die1, i16 die2, const char* text, i16 required, i16 flip)
+i16 do_move(i16 colour, i16 die1, i16 die2, const char* text, i16 required, bool flip)
 {
     const i16 mover = colour == BLACK ? BLACK : WHITE;
     const i16 opponent = mover == BLACK ? WHITE : BLACK;

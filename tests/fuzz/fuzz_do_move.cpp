@@ -31,7 +31,7 @@ int total(i16 colour)
 // Each byte places one checker: bit 0 the colour, the rest the point. Bytes
 // that would put a checker off its colour's points, or a sixteenth on the
 // board, place nothing. Both colours may share a point, as after "load".
-void set_up(const std::uint8_t* bytes, std::size_t count, i16 flip)
+void set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
 {
     clear_board();
     int placed[2] = {0, 0};
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < HEADER)
         return 0;
     const std::uint8_t flags = data[0];
-    const i16 flip = static_cast<i16>((flags >> 1) & 1);
+    const bool flip = ((flags >> 1) & 1) != 0;
     const i16 die1 = static_cast<i16>(data[1] % 6 + 1);
     const i16 die2 = static_cast<i16>(data[2] % 6 + 1);
     const i16 required = static_cast<i16>(data[3] % 4 + 1);

@@ -15,21 +15,22 @@ namespace {
 // play's side of one call: its buffer and game state, lent to do_command.
 struct game_state {
     char pre_command[80] = "";
-    i16 cube_owner = 2;
+    cube_owner_code cube_owner = CUBE_CENTRED;
     i16 cube_value = 1;
-    i16 game_result = 2;
+    game_result_code game_result = GAME_GOES_ON;
     i16 die1 = 3;
     i16 die2 = 5;
-    i16 flip = 0;
+    bool flip = 0;
     i16 turn = BLACK;
-    i16 black_is_computer = 0;
-    i16 white_is_computer = 0;
+    bool black_is_computer = 0;
+    bool white_is_computer = 0;
 
     i16 command(const char* text)
     {
         std::snprintf(pre_command, sizeof pre_command, "%s", text);
-        turn_context c{pre_command, cube_owner, cube_value, flip, turn, game_result, die1, die2, black_is_computer,
-                       white_is_computer};
+        turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
+                       .flip_display = flip, .turn = turn, .game_result = game_result, .die1 = die1, .die2 = die2,
+                       .black_is_computer = black_is_computer, .white_is_computer = white_is_computer};
         return do_command(c);
     }
 };
@@ -61,7 +62,7 @@ TEST_F(Command, RollAndUnknownWords)
         show_position(starting_board());
         const board_array before = board;
         const screen_model screen_before = screen();
-        g.game_result = 0;
+        g.game_result = WON_BY_WHITE;
         EXPECT_EQ(g.command(c.text), c.result);
         EXPECT_EQ(g.game_result, 2);
         EXPECT_EQ(g.cube_value, 1);
@@ -118,8 +119,8 @@ TEST_F(Command, DoubleOfferedAndAnswered)
         i16 mover;
         i16 owner;
         i16 value;
-        i16 flip;
-        i16 black_is_computer;
+        bool flip;
+        bool black_is_computer;
         const char* question_row;
         i16 game_result;
         i16 new_value;
@@ -143,7 +144,7 @@ TEST_F(Command, DoubleOfferedAndAnswered)
         show_position(starting_board());
         g = game_state{};
         g.turn = c.mover;
-        g.cube_owner = c.owner;
+        g.cube_owner = static_cast<cube_owner_code>(c.owner);
         g.cube_value = c.value;
         g.flip = c.flip;
         g.black_is_computer = c.black_is_computer;
@@ -185,7 +186,7 @@ TEST_F(Command, DoubleRefused)
         put_text(static_cast<i16>(c.row), 0, std::string(70, '#').c_str(), 7);
         g = game_state{};
         g.turn = c.mover;
-        g.cube_owner = c.owner;
+        g.cube_owner = static_cast<cube_owner_code>(c.owner);
         g.cube_value = c.value;
         EXPECT_EQ(g.command("double"), 0);
         const std::string row = row_text(c.row);

@@ -33,7 +33,7 @@ protected:
     void TearDown() override { set_debug_level(0); }
 
     // Runs one case from a drawn position and checks its outcome.
-    void run(const move_case& c, i16 flip = 0)
+    void run(const move_case& c, bool flip = 0)
     {
         SCOPED_TRACE(std::string("text \"") + c.text + "\" by " + colour_name(c.mover));
         fresh_console();

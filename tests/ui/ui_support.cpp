@@ -3,7 +3,7 @@
 #include "ui/board_display.h"
 #include "../test_support.h"
 
-void show_position(const board_array& b, i16 flip)
+void show_position(const board_array& b, bool flip)
 {
     clear_board();
     draw_board(flip);

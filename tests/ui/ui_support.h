@@ -11,7 +11,7 @@
 #include "screen/console.h"
 
 // Clears the board, draws the empty picture and places every checker of `b`.
-void show_position(const board_array& b, i16 flip = 0);
+void show_position(const board_array& b, bool flip = 0);
 
 bool same_board(const board_array& a, const board_array& b);
 
