@@ -224,7 +224,12 @@ bool check_steps(const parsed_move& m, i16 die1, i16 die2, i16 mover)
             con_printf("You canna do that! You have players on the bar!");
             return false;
         }
-        apply_step(scratch, mover, s, d);
+        // Play the step on the scratch board. A die outside 1 to 6 (which
+        // the game never rolls) can land on no point and simply leaves.
+        if (inner_point(q) || bears_off(mover, q))
+            apply_step(scratch, mover, s, d);
+        else
+            --count_of(scratch[s], mover);
     }
     return true;
 }
