@@ -27,8 +27,9 @@ int sum_counts(i16 colour, int from, int to)
     return total;
 }
 
-}  // namespace
+enum class win_kind { single, gammon, backgammon };
 
+// How a win by `winner` scores on the final live board.
 win_kind classify_win(i16 winner)
 {
     if (winner == BLACK) {
@@ -44,6 +45,8 @@ win_kind classify_win(i16 winner)
         return win_kind::backgammon;
     return sum_counts(BLACK, 0, 24) == 15 ? win_kind::gammon : win_kind::single;
 }
+
+}  // namespace
 
 const char* score_game(i16 winner, i16 cube_value, run_totals& totals)
 {
@@ -69,6 +72,10 @@ const char* play_one_game(const run_settings& settings, run_totals& totals)
     return message;
 }
 
+namespace {
+
+// Plays games until the run ends: after a counted batch, or after any game
+// of an interactive run, a key other than Y ends it.
 void match_loop(const run_settings& settings, run_totals& totals)
 {
     for (;;) {
@@ -81,6 +88,8 @@ void match_loop(const run_settings& settings, run_totals& totals)
             return;
     }
 }
+
+}  // namespace
 
 run_totals run_match(i16 games_wanted)
 {

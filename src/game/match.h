@@ -14,21 +14,12 @@ struct run_totals {
     i16 cube_value;
 };
 
-enum class win_kind { single, gammon, backgammon };
-
-// How a win by `winner` scores on the final live board.
-win_kind classify_win(i16 winner);
-
 // Adds the points of a win to the totals and returns the end message.
 const char* score_game(i16 winner, i16 cube_value, run_totals& totals);
 
 // Plays one game with the run's settings, scores it, counts it, and returns
 // its end message.
 const char* play_one_game(const run_settings& settings, run_totals& totals);
-
-// Plays games until the run ends: after a counted batch, or after any game
-// of an interactive run, a key other than Y ends it.
-void match_loop(const run_settings& settings, run_totals& totals);
 
 // Thrown where input ends, and caught by run_match: with nothing more to
 // read the run is over, as if the last question had been answered No.
