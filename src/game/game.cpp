@@ -61,7 +61,7 @@ i16 run_command(game_state& g)
     return do_command(context);
 }
 
-void set_up_game(game_state& g, std::int32_t white_points, std::int32_t black_points, std::int32_t games_played)
+void set_up_game(game_state& g, const run_totals& totals)
 {
     // The live board's checkers are drawn by the board picture.
     set_checker_drawer(draw_checker);
@@ -70,10 +70,11 @@ void set_up_game(game_state& g, std::int32_t white_points, std::int32_t black_po
     g.cube_value = 1;
     clear_board();
     set_up_position(g.flip);
-    if (games_played > 0) {
+    if (totals.games_played > 0) {
         char tally[96];
-        std::snprintf(tally, sizeof tally, "Played %d games, white wins %d, black wins %d.", static_cast<int>(games_played),
-                      static_cast<int>(white_points), static_cast<int>(black_points));
+        std::snprintf(tally, sizeof tally, "Played %d games, white wins %d, black wins %d.",
+                      static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
+                      static_cast<int>(totals.black_points));
         put_text(TALLY_ROW, 0, tally, ATTR_TEXT);
     }
 }
@@ -148,7 +149,7 @@ void human_move(game_state& g)
 bool play_turn(game_state& g)
 {
     const i16 row = message_row(g.turn);
-    if (can_enter(g.turn) == 0) {
+    if (!can_enter(g.turn)) {
         put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
         put_text(row, 0, g.turn == WHITE ? "White can not play." : "Black can not play.", ATTR_NOTICE);
         return true;
@@ -181,30 +182,29 @@ int checkers_left(i16 colour)
 
 }  // namespace
 
-i16 can_enter(i16 colour)
+bool can_enter(i16 colour)
 {
     const i16 bar = colour == WHITE ? WHITE_BAR : BLACK_BAR;
     if (count_of(board[bar], colour) == 0)
-        return 1;
+        return true;
     for (int d = 1; d <= 6; ++d) {
         const int point = colour == WHITE ? 25 - d : d;
         if (count_of(board[point], colour == WHITE ? BLACK : WHITE) < 2)
-            return 1;
+            return true;
     }
-    return 0;
+    return false;
 }
 
 void (*turn_observer)() = nullptr;
 
-i16 play(bool white_is_computer, bool black_is_computer, std::int32_t white_points, std::int32_t black_points,
-         bool flip_display, i16& cube_value, std::int32_t games_played)
+i16 play(const run_settings& settings, run_totals& totals)
 {
-    game_state g{white_is_computer, black_is_computer, flip_display, cube_value};
-    set_up_game(g, white_points, black_points, games_played);
+    game_state g{settings.white_is_computer, settings.black_is_computer, settings.flip_display, totals.cube_value};
+    set_up_game(g, totals);
     opening_roll(g);
     for (;;) {
         if (!play_turn(g))
-            return g.game_result;
+            return g.game_result;  // a quit or a declined double: the code is the winner's colour
         g.first_turn = false;
         if (turn_observer != nullptr)
             turn_observer();

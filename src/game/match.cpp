@@ -65,8 +65,7 @@ const char* score_game(i16 winner, i16 cube_value, run_totals& totals)
 
 const char* play_one_game(const run_settings& settings, run_totals& totals)
 {
-    const i16 winner = play(settings.white_is_computer, settings.black_is_computer, totals.white_points,
-                            totals.black_points, settings.flip_display, totals.cube_value, totals.games_played);
+    const i16 winner = play(settings, totals);
     const char* message = score_game(winner, totals.cube_value, totals);
     ++totals.games_played;
     return message;

@@ -1,18 +1,8 @@
 // The run of games: scoring, the question after each game, and the end.
 #pragma once
 
-#include <cstdint>
-
-#include "engine/board.h"
+#include "game/game.h"
 #include "game/options.h"
-
-// Totals of the run. Points are kept wide, so they never wrap.
-struct run_totals {
-    std::int32_t games_played;
-    std::int32_t white_points;
-    std::int32_t black_points;
-    i16 cube_value;
-};
 
 // Adds the points of a win to the totals and returns the end message.
 const char* score_game(i16 winner, i16 cube_value, run_totals& totals);

@@ -38,7 +38,9 @@ protected:
         fresh_console(script.c_str());
         set_end_of_input_handler(input_ran_out);
         seed_random(1234);
-        const i16 winner = play(0, 0, 5, 7, 0, cube, games_played);
+        run_totals totals{games_played, 5, 7, 0};
+        const i16 winner = play(run_settings{0, false, false, false}, totals);
+        cube = totals.cube_value;
         EXPECT_EQ(scripted_input_left(), 0u);
         set_end_of_input_handler(nullptr);
         return winner;
@@ -173,8 +175,8 @@ TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
         for (int run = 0; run < 2; ++run) {
             fresh_console();
             seed_random(seed);
-            i16 cube = 0;
-            winners[run] = play(1, 1, 0, 0, 0, cube, 0);
+            run_totals totals{0, 0, 0, 0};
+            winners[run] = play(run_settings{1, true, true, false}, totals);
             finals[run] = board;
         }
         EXPECT_EQ(winners[0], winners[1]);

@@ -62,4 +62,32 @@ TEST(Scoring, TotalsDoNotWrap)
     EXPECT_EQ(totals.black_points, 32700 + 10 * 192);
 }
 
+// The end of input ends the run wherever the program waits, with the games
+// counted so far, and leaves the console as it found it: afterwards the end
+// of input is an empty answer again.
+TEST(RunMatch, EndOfInputEndsTheRunWithTheGamesCounted)
+{
+    const struct {
+        const char* where;
+        i16 games_wanted;
+        const char* keys;
+        std::int32_t games_played;
+    } cases[] = {
+        {"the key wait at start-up", 0, "", 0},
+        {"the colour question", 0, "x", 0},
+        {"the first prompt of a game", 0, "xb", 0},
+        {"the question after a counted batch", 2, "", 2},
+        {"the question after the next batch", 1, "y", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        fresh_console(c.keys);
+        const run_totals totals = run_match(c.games_wanted);
+        EXPECT_EQ(totals.games_played, c.games_played);
+        EXPECT_GE(totals.white_points + totals.black_points, c.games_played);  // every game scores
+        EXPECT_EQ(scripted_input_left(), 0u);
+        EXPECT_NO_THROW(get_key());
+    }
+}
+
 }  // namespace
