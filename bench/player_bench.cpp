@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/board.h"
-#include "ui/settings.h"
 #include "player/eval.h"
 #include "player/search.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/match.h"
 #include "engine/random.h"
+#include "game/match.h"
 #include "screen/console.h"
 
 int main(int argc, char** argv)

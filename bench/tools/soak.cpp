@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/random.h"
 #include "game/game.h"
 #include "game/match.h"
-#include "engine/random.h"
 #include "screen/console.h"
 
 namespace {

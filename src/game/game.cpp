@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screen/panic.h"
 #include "engine/random.h"
 #include "player/book.h"
 #include "player/cube.h"
 #include "player/search.h"
-#include "ui/board_display.h"
 #include "screen/console.h"
+#include "screen/panic.h"
+#include "ui/board_display.h"
 #include "ui/command.h"
 #include "ui/dice.h"
 #include "ui/notation.h"

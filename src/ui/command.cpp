@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/settings.h"
 #include "player/cube.h"
-#include "ui/board_display.h"
 #include "screen/console.h"
+#include "ui/board_display.h"
 #include "ui/dice.h"
 #include "ui/scan.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ i16 offer_double(turn_context& c)
     }
     put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(row, 0, c.turn == BLACK ? "Black doubles. Do you accept? " : "White doubles. Do you accept? ", ATTR_TEXT);
-    const i16 computer_answers = c.turn == BLACK ? c.white_is_computer : c.black_is_computer;
-    const char answer = computer_answers != 0 ? take_double(opponent) : human_answer();
+    const bool computer_answers = c.turn == BLACK ? c.white_is_computer : c.black_is_computer;
+    const char answer = computer_answers ? take_double(opponent) : human_answer();
     if (answer == 'Y') {
         con_printf(" Yes.");
         c.cube_value = static_cast<i16>(c.cube_value * 2);

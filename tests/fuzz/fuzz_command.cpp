@@ -7,9 +7,9 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
-#include "ui/settings.h"
 #include "screen/console.h"
 #include "ui/command.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/board.h"
-#include "ui/settings.h"
 #include "screen/console.h"
 #include "ui/notation.h"
+#include "ui/settings.h"
 
 namespace {
 

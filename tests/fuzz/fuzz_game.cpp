@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/random.h"
 #include "game/game.h"
 #include "game/match.h"
 #include "game/options.h"
-#include "engine/random.h"
-#include "ui/settings.h"
 #include "screen/console.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "engine/board.h"
-#include "ui/settings.h"
 #include "screen/console.h"
 #include "ui/command.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/game.h"
 #include "engine/random.h"
-#include "ui/settings.h"
+#include "game/game.h"
 #include "player/book.h"
+#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/options.h"
 #include "engine/random.h"
+#include "game/options.h"
 #include "ui/settings.h"
 #include "test_support.h"
 

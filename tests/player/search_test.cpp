@@ -11,8 +11,8 @@
 
 #include "../test_support.h"
 #include "engine/legality.h"
-#include "ui/settings.h"
 #include "player/search_walk.h"
+#include "ui/settings.h"
 #include "random_positions.h"
 #include "screen/console.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "ui/settings.h"
 #include "ui/board_display.h"
+#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "../test_support.h"
 #include "engine/random.h"
-#include "ui/settings.h"
 #include "ui/board_display.h"
 #include "ui/command.h"
+#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {

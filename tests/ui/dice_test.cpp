@@ -5,8 +5,8 @@
 
 #include "../test_support.h"
 #include "engine/random.h"
-#include "ui/settings.h"
 #include "ui/dice.h"
+#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {

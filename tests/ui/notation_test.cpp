@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../test_support.h"
-#include "ui/settings.h"
 #include "ui/board_display.h"
 #include "ui/notation.h"
+#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {
