@@ -1,4 +1,4 @@
-// The live board, the side to move, and place_piece.
+// The live board and place_piece, the one routine that changes it.
 #include "engine/board.h"
 
 board_array board = {};
