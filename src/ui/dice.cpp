@@ -87,12 +87,12 @@ void roll_dice(i16 colour, i16& die1, i16& die2, i16& message_column)
         roll_animated(die1, die2);
     }
 
-    const char* name = colour == BLACK ? "Black" : "White";
+    const char* name = colour_name(colour);
     char text[80];
     if (die1 == die2)
         std::snprintf(text, sizeof text, "%s rolls double %d's%c", name, die1, CLEAR_TO_END);
     else
         std::snprintf(text, sizeof text, "%s rolls a %d and a %d%c", name, die1, die2, CLEAR_TO_END);
-    put_text(colour == BLACK ? BLACK_MESSAGE_ROW : WHITE_MESSAGE_ROW, 0, text, ATTR_TEXT);
+    put_text(message_row(colour), 0, text, ATTR_TEXT);
     message_column = static_cast<i16>(std::strlen(text) - 1);
 }
