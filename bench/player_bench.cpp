@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/board.h"
-#include "engine/settings.h"
 #include "player/eval.h"
 #include "player/search.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ board_array starting_position()
 
 void BM_EvalBlackContact(benchmark::State& state)
 {
-    fill_hit_chances();
     // Middle game: blots on both sides, a hit on 16, White's checkers spread.
     board_array b = position({{1, 0, 1}, {4, 2, 0}, {6, 4, 0}, {8, 2, 0}, {9, 1, 0}, {12, 0, 4}, {13, 3, 0},
                               {14, 0, 1}, {16, 0, 1}, {17, 0, 2}, {19, 0, 3}, {20, 0, 2}, {21, 1, 0},
@@ -41,7 +40,6 @@ BENCHMARK(BM_EvalBlackContact);
 
 void BM_EvalWhiteContact(benchmark::State& state)
 {
-    fill_hit_chances();
     // The same middle game seen from White: point i is Black's 25 - i.
     board_array b = position({{24, 1, 0}, {21, 0, 2}, {19, 0, 4}, {17, 0, 2}, {16, 0, 1}, {13, 4, 0}, {12, 0, 3},
                               {11, 1, 0}, {9, 1, 0}, {8, 2, 0}, {6, 3, 0}, {5, 2, 0}, {4, 0, 1},
@@ -56,7 +54,6 @@ BENCHMARK(BM_EvalWhiteContact);
 
 void BM_EvalBlackStart(benchmark::State& state)
 {
-    fill_hit_chances();
     board_array b = starting_position();
     for (auto _ : state) {
         benchmark::DoNotOptimize(b);
@@ -67,7 +64,6 @@ BENCHMARK(BM_EvalBlackStart);
 
 void choose(benchmark::State& state, const board_array& b, i16 d1, i16 d2)
 {
-    fill_hit_chances();
     board = b;
     i16 count = 0;
     char text[80];

@@ -1,11 +1,8 @@
 // velk: backgammon for a text terminal.
-#include <unistd.h>
-
 #include <cstdio>
 
-#include "engine/match.h"
-#include "engine/options.h"
-#include "engine/settings.h"
+#include "game/match.h"
+#include "game/options.h"
 #include "screen/console.h"
 #include "screen/terminal.h"
 
@@ -23,10 +20,8 @@ int main(int argc, char** argv)
     case command_line::play:
         break;
     }
-    fill_hit_chances();
     const console_backend* terminal = start_terminal();
     set_console_backend(terminal != nullptr ? terminal : headless_backend());
-    set_end_of_input_handler(end_run);
-    match_loop(start_run(games_wanted));
-    end_run();
+    end_run(run_match(games_wanted));
+    return 0;
 }

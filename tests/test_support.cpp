@@ -1,15 +1,27 @@
 #include "test_support.h"
 
+#include <sstream>
+
 #include "engine/random.h"
 #include "player/book.h"
+#include "ui/board_display.h"
 
 void fresh_console(const char* input, bool line_editor)
 {
     use_scripted_input(input, line_editor);
     set_end_of_input_handler(nullptr);
     reset_screen();
+    set_checker_drawer(draw_checker);
     for (auto& p : board)
         p = point_counts{0, 0, 0};
+}
+
+std::string case_name(std::size_t index, const std::string& text)
+{
+    std::string name = std::to_string(index);
+    for (char c : text)
+        name += ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) ? c : '_';
+    return name;
 }
 
 std::string row_text(int row, int from, int length)
@@ -50,6 +62,20 @@ board_array mirror(const board_array& b)
         m[i].hits = b[25 - i].hits;
     }
     return m;
+}
+
+std::string mirrored_move(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string group;
+    std::ostringstream out;
+    const char* separator = "";
+    while (in >> group) {
+        const std::size_t slash = group.find('/');
+        out << separator << 25 - std::stoi(group.substr(0, slash)) << group.substr(slash);
+        separator = " ";
+    }
+    return out.str();
 }
 
 board_array starting_board()

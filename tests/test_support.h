@@ -31,8 +31,16 @@ board_array make_board(std::initializer_list<point_setup> points);
 // with the colours exchanged.
 board_array mirror(const board_array& b);
 
+// A move in notation seen from the other side: the start point p of each
+// group ("p/d" or "p/d/e") becomes 25 - p; the dice stay.
+std::string mirrored_move(const std::string& text);
+
 // The starting position.
 board_array starting_board();
+
+// A readable name for a parameterized case: its number, then the letters
+// and digits of `text` (anything else becomes an underscore).
+std::string case_name(std::size_t index, const std::string& text);
 
 // The opening roll that play will make from the given generator state, and
 // the book move of the side that starts.

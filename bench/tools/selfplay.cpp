@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/match.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "game/match.h"
 #include "screen/console.h"
 
 int main(int argc, char** argv)
@@ -23,12 +22,12 @@ int main(int argc, char** argv)
         return 2;
     }
     set_screen_enabled(!(argc > 2 && std::strcmp(argv[2], "--no-screen") == 0));
-    fill_hit_chances();
     seed_random(static_cast<std::uint16_t>(games));
     const auto start = std::chrono::steady_clock::now();
-    const run_settings self_play{static_cast<i16>(games), 1, 1, 0};
+    run_totals totals{0, 0, 0, 1};
+    const run_settings self_play{static_cast<i16>(games), true, true, false};
     for (int i = 0; i < games; ++i)
-        play_one_game(self_play);
+        play_one_game(self_play, totals);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Played %d game(s), white wins %d, black wins %d\n", totals.games_played, totals.white_points,
                 totals.black_points);

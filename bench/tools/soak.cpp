@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/game.h"
-#include "engine/match.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "game/game.h"
+#include "game/match.h"
 #include "screen/console.h"
 
 namespace {
@@ -55,13 +54,13 @@ void check_board()
 int main(int argc, char** argv)
 {
     const long games = argc > 1 ? std::atol(argv[1]) : 100000;
-    fill_hit_chances();
     turn_observer = check_board;
     seed_random(static_cast<std::uint16_t>(games));
-    const run_settings self_play{1, 1, 1, 0};
+    run_totals totals{0, 0, 0, 1};
+    const run_settings self_play{1, true, true, false};
     for (long i = 0; i < games; ++i) {
         last_count[WHITE] = last_count[BLACK] = 15;
-        play_one_game(self_play);
+        play_one_game(self_play, totals);
     }
     std::printf("soak: %ld games, %lld turns checked, white %d, black %d points\n", games, turns_checked,
                 totals.white_points, totals.black_points);

@@ -1,11 +1,17 @@
+// The live board and place_piece, the one routine that changes it.
 #include "engine/board.h"
 
-#include "screen/board_display.h"
-
 board_array board = {};
-i16 turn = WHITE;
 
 namespace {
+
+checker_drawer drawer = nullptr;
+
+void draw_checker(i16 point, i16 colour, bool shown, bool flip)
+{
+    if (drawer != nullptr)
+        drawer(point, colour, shown, flip);
+}
 
 bool in_colour_range(i16 point, i16 colour)
 {
@@ -20,21 +26,20 @@ void clear_board()
         p = point_counts{0, 0, 0};
 }
 
-void place_piece(i16 from, i16 to, i16 colour, i16 flip)
+void place_piece(i16 from, i16 to, i16 colour, bool flip)
 {
     // Erase while the count still includes the leaving checker: that is the top of the stack.
-    move_piece(from, colour, ' ', 0, flip);
+    draw_checker(from, colour, false, flip);
     if (from >= 0 && from <= 25)
         --count_of(board[from], colour);
     if (in_colour_range(to, colour))
         ++count_of(board[to], colour);
-    if (colour == WHITE)
-        move_piece(to, colour, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
-    else
-        move_piece(to, colour, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
+    draw_checker(to, colour, true, flip);
 }
 
-void set_up_position(i16 flip)
+void set_checker_drawer(checker_drawer d) { drawer = d; }
+
+void set_up_position(bool flip)
 {
     // Five passes, so the stacks grow side by side as they appear.
     for (int pass = 0; pass < 5; ++pass) {

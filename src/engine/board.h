@@ -28,8 +28,9 @@ constexpr int BOARD_POINTS = 26;
 constexpr i16 BLACK_BAR = 0;
 constexpr i16 WHITE_BAR = 25;
 
-extern board_array board;  // the live position
-extern i16 turn;           // colour to move
+// The live position: the process plays one game at a time, and the board
+// picture, the search and the commands all act on this one board.
+extern board_array board;
 
 // The counter of one colour on a point: WHITE selects `white`, BLACK `black`.
 inline i16& count_of(point_counts& p, i16 colour) { return colour == WHITE ? p.white : p.black; }
@@ -41,9 +42,16 @@ inline const char* colour_name(i16 colour) { return colour == BLACK ? "Black" : 
 void clear_board();
 
 // Adds the 30 checkers of the starting position, drawing each.
-void set_up_position(i16 flip);
+void set_up_position(bool flip);
 
 // Moves one checker of `colour` from `from` to `to` on the live board and on
 // the screen. from = -1 is a new checker; a `to` beyond the colour's home end
 // is a checker borne off. Checks no rule.
-void place_piece(i16 from, i16 to, i16 colour, i16 flip);
+void place_piece(i16 from, i16 to, i16 colour, bool flip);
+
+// How place_piece shows a checker: called once for the checker leaving
+// `from` (shown false, while the count still includes it) and once for the
+// checker arriving at `to` (shown true, counted). The board picture installs
+// it; with none installed the board changes unseen.
+using checker_drawer = void (*)(i16 point, i16 colour, bool shown, bool flip);
+void set_checker_drawer(checker_drawer drawer);

@@ -1,3 +1,4 @@
+// The random generator: one linear congruential state for the whole run.
 #include "engine/random.h"
 
 namespace {

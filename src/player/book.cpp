@@ -1,8 +1,9 @@
+// The opening book: the computer's first move of each game.
 #include "player/book.h"
 
 #include <cstring>
 
-#include "engine/panic.h"
+#include "screen/panic.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// The doubling-cube decisions of the computer.
 #include "player/cube.h"
 
 #include <cstdint>
@@ -42,12 +43,12 @@ std::int32_t lead_percentage(i16 colour)
 
 }  // namespace
 
-void want_double(i16 colour, char* pre_command, i16 cube_owner, i16 cube_value)
+void want_double(i16 colour, char* pre_command, cube_owner_code cube_owner, i16 cube_value)
 {
     pre_command[0] = '\0';
     if (cube_value >= 64)
         return;
-    if (cube_owner != colour && cube_owner != 2)
+    if (cube_owner != cube_owned_by(colour) && cube_owner != CUBE_CENTRED)
         return;
     const std::int32_t p = lead_percentage(colour);
     if ((cube_value == 1 && p >= 8) || p >= 10)

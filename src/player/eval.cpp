@@ -1,25 +1,13 @@
+// The evaluation of a position just after a move.
 #include "player/eval.h"
 
-#include "engine/settings.h"
 #include "engine/side_frame.h"
 #include "screen/console.h"
+#include "screen/layout.h"
 
 namespace {
 
-// Rows 21 to 23: the white, black and hits counters of every point.
-void dump_position(const board_array& s)
-{
-    put_char(21, 0, CLEAR_TO_END, 7);
-    for (const auto& p : s)
-        con_printf("%02d ", p.white);
-    put_char(22, 0, CLEAR_TO_END, 7);
-    for (const auto& p : s)
-        con_printf("%02d ", p.black);
-    put_char(23, 0, CLEAR_TO_END, 7);
-    for (const auto& p : s)
-        con_printf("%02d ", p.hits);
-    get_key();
-}
+position_dump dump = nullptr;
 
 // A blot's danger grows with the enemy checkers up to eleven points ahead
 // of it that still have to pass it (the enemy's bar included).
@@ -60,10 +48,10 @@ template <i16 Colour>
 i16 evaluate(const board_array& s, i16 evaluated, const char* notice)
 {
     using f = side_frame<Colour>;
-    if (debug_level == 3)
-        dump_position(s);
+    if (dump != nullptr)
+        dump(s);
     if (evaluated == 80)
-        put_text(15, 65, notice, 7);
+        put_text(NOTICE_ROW, NOTICE_COL, notice, ATTR_TEXT);
 
     // One pass from 24 down to 1, quarter by quarter, gathers what the
     // overriding terms and the race test need and adds up the contact
@@ -125,3 +113,5 @@ i16 evaluate(const board_array& s, i16 evaluated, const char* notice)
 
 i16 eval_black(const board_array& scratch, i16 evaluated) { return evaluate<BLACK>(scratch, evaluated, "Thinking..."); }
 i16 eval_white(const board_array& scratch, i16 evaluated) { return evaluate<WHITE>(scratch, evaluated, "Hmmm......."); }
+
+void set_evaluation_dump(position_dump d) { dump = d; }

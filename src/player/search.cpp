@@ -7,6 +7,7 @@
 #include "player/eval.h"
 #include "player/search_walk.h"
 #include "screen/console.h"
+#include "screen/layout.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void search(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator eval
         }
     }
     write_move(w, count, text);
-    put_text(15, 65, "           ", 7);
+    put_text(NOTICE_ROW, NOTICE_COL, NOTICE_BLANK, ATTR_TEXT);
 }
 
 }  // namespace

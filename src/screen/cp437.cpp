@@ -1,3 +1,4 @@
+// Code page 437: each code's glyph in Unicode and in plain ASCII.
 #include "screen/cp437.h"
 
 namespace {

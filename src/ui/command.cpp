@@ -1,15 +1,16 @@
+// The commands typed at the roll prompt, and the double offered there.
 #include "ui/command.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/pace.h"
-#include "engine/settings.h"
 #include "player/cube.h"
-#include "screen/board_display.h"
 #include "screen/console.h"
+#include "ui/board_display.h"
 #include "ui/dice.h"
+#include "ui/pace.h"
 #include "ui/scan.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ i16 other(i16 colour) { return colour == BLACK ? WHITE : BLACK; }
 
 i16 quit_dialogue(turn_context& c)
 {
-    put_char(20, 0, CLEAR_TO_END, 7);
+    put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     con_printf("Do you really want to quit? ");
     if (upper(get_key()) == 'Y') {
-        c.game_result = other(c.turn);
+        c.game_result = won_by(other(c.turn));
         return 1;
     }
-    put_char(20, 0, CLEAR_TO_END, 7);
+    put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     con_printf("Well ok then!");
     c.pre_command[0] = '\0';
     return 0;
@@ -60,29 +61,29 @@ char human_answer()
 // the cube and the comparisons go on.
 i16 offer_double(turn_context& c)
 {
-    const i16 row = c.turn == BLACK ? 19 : 18;
+    const i16 row = message_row(c.turn);
     const i16 opponent = other(c.turn);
     if (c.cube_value == 64) {
-        put_text(row, 0, "The doubling cube only goes up to 64.", 7);
+        put_text(row, 0, "The doubling cube only goes up to 64.", ATTR_TEXT);
         return 0;
     }
-    if (c.cube_owner == opponent) {
-        put_text(row, 0, "You do not have control of the doubling cube.", 7);
+    if (c.cube_owner == cube_owned_by(opponent)) {
+        put_text(row, 0, "You do not have control of the doubling cube.", ATTR_TEXT);
         return -1;
     }
-    put_char(row, 0, CLEAR_TO_END, 7);
-    put_text(row, 0, c.turn == BLACK ? "Black doubles. Do you accept? " : "White doubles. Do you accept? ", 7);
-    const i16 computer_answers = c.turn == BLACK ? c.white_is_computer : c.black_is_computer;
-    const char answer = computer_answers != 0 ? take_double(opponent) : human_answer();
+    put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
+    put_text(row, 0, c.turn == BLACK ? "Black doubles. Do you accept? " : "White doubles. Do you accept? ", ATTR_TEXT);
+    const bool computer_answers = c.turn == BLACK ? c.white_is_computer : c.black_is_computer;
+    const char answer = computer_answers ? take_double(opponent) : human_answer();
     if (answer == 'Y') {
         con_printf(" Yes.");
         c.cube_value = static_cast<i16>(c.cube_value * 2);
-        c.cube_owner = opponent;
+        c.cube_owner = cube_owned_by(opponent);
         draw_cube(c.cube_owner, c.cube_value, c.flip_display);
         c.pre_command[0] = '\0';
     } else {
         con_printf(" No.");
-        c.game_result = c.turn;
+        c.game_result = won_by(c.turn);
     }
     pace(pace_moment::double_answer);
     return 1;
@@ -90,9 +91,9 @@ i16 offer_double(turn_context& c)
 
 void cycle_debug(turn_context& c)
 {
-    debug_level = static_cast<i16>((debug_level + 1) % 4);
+    set_debug_level(static_cast<i16>((debug_level + 1) % 4));
     std::snprintf(c.pre_command, COMMAND_SIZE, "debug = %d%c", debug_level, CLEAR_TO_END);
-    put_text(18, 0, c.pre_command, 13);
+    put_text(WHITE_MESSAGE_ROW, 0, c.pre_command, ATTR_NOTICE);
 }
 
 i16 colour_total(i16 colour)
@@ -133,12 +134,12 @@ void load_position(turn_context& c)
     for (;;) {
         i16 column = 0;
         if (fault != nullptr) {
-            put_char(18, 0, CLEAR_TO_END, 7);
-            put_text(18, 0, fault, 13);
+            put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
+            put_text(WHITE_MESSAGE_ROW, 0, fault, ATTR_NOTICE);
             column = static_cast<i16>(std::strlen(fault) + 1);
         }
         std::snprintf(c.pre_command, COMMAND_SIZE, "%cpoint white black: ", CLEAR_TO_END);
-        put_text(18, column, c.pre_command, 13);
+        put_text(WHITE_MESSAGE_ROW, column, c.pre_command, ATTR_NOTICE);
         if (read_line(c.pre_command, 79) == nullptr && input_ended())
             break;
         if (c.pre_command[0] == '\0')
@@ -167,20 +168,11 @@ void force_roll(const turn_context& c)
     draw_die(0, values[1]);
 }
 
-void dump_board()
-{
-    for (i16 field = 0; field < 3; ++field) {
-        put_char(static_cast<i16>(21 + field), 0, CLEAR_TO_END, 7);
-        for (const auto& p : board)
-            con_printf("%02d ", field == 0 ? p.white : field == 1 ? p.black : p.hits);
-    }
-}
-
 }  // namespace
 
 i16 do_command(turn_context& c)
 {
-    c.game_result = 2;
+    c.game_result = GAME_GOES_ON;
     lower_in_place(c.pre_command);
     char* text = c.pre_command;
 
@@ -202,6 +194,6 @@ i16 do_command(turn_context& c)
     if (std::strncmp(text, "forceroll", 9) == 0)
         force_roll(c);
     if (is(text, "dump"))
-        dump_board();
+        dump_counters(board);
     return 0;
 }

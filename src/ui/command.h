@@ -2,21 +2,23 @@
 #pragma once
 
 #include "engine/board.h"
+#include "engine/game_codes.h"
 
 // What play lends the interpreter for one call.
 struct turn_context {
     char* pre_command;  // 80-character command buffer
-    i16& cube_owner;
+    cube_owner_code& cube_owner;
     i16& cube_value;
-    i16 flip_display;
+    bool flip_display;
     i16 turn;
-    i16& game_result;
+    game_result_code& game_result;
     i16& die1;
     i16& die2;
-    i16 black_is_computer;
-    i16 white_is_computer;
+    bool black_is_computer;
+    bool white_is_computer;
 };
 
-// 1: go on to the roll (or end the game when game_result is no longer 2);
+// 1: go on to the roll (or end the game when game_result is no longer
+// GAME_GOES_ON);
 // 0: show the prompt again.
 i16 do_command(turn_context& context);

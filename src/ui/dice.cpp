@@ -1,14 +1,15 @@
+// The dice: their faces, the roll, typed dice and the announcement.
 #include "ui/dice.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/pace.h"
 #include "engine/random.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
 #include "screen/console.h"
+#include "ui/board_display.h"
+#include "ui/pace.h"
 #include "ui/scan.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void read_typed_dice(i16& die1, i16& die2)
 {
     const char* complaint = nullptr;
     for (;;) {
-        put_char(18, 0, CLEAR_TO_END, 7);
+        put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
         if (complaint != nullptr)
             con_printf("%s ", complaint);
         con_printf("die 1 and 2: ");
@@ -72,13 +73,13 @@ void draw_die(i16 box, i16 value)
     const i16 orientation = random_mod(2);  // drawn on every call, whatever the value
     if (!valid_die(value))
         return;
-    const i16 row = box == 1 ? 4 : 10;
-    const i16 col = box == 1 ? 66 : 71;
+    const i16 row = (box == 1 ? UPPER_BOX_ROW : LOWER_BOX_ROW) + FACE_ROW_OFFSET;
+    const i16 col = (box == 1 ? UPPER_BOX_COL : LOWER_BOX_COL) + FACE_COL_OFFSET;
     for (i16 r = 0; r < 3; ++r)
         put_text(static_cast<i16>(row + r), col, faces[value - 1][orientation][r], ATTR_GREEN);
 }
 
-void roll_dice(i16& die1, i16& die2, i16& message_column)
+void roll_dice(i16 colour, i16& die1, i16& die2, i16& message_column)
 {
     if (manual_dice != 0) {
         read_typed_dice(die1, die2);
@@ -88,12 +89,12 @@ void roll_dice(i16& die1, i16& die2, i16& message_column)
         roll_animated(die1, die2);
     }
 
-    const char* name = turn == BLACK ? "Black" : "White";
+    const char* name = colour_name(colour);
     char text[80];
     if (die1 == die2)
         std::snprintf(text, sizeof text, "%s rolls double %d's%c", name, die1, CLEAR_TO_END);
     else
         std::snprintf(text, sizeof text, "%s rolls a %d and a %d%c", name, die1, die2, CLEAR_TO_END);
-    put_text(turn == BLACK ? 19 : 18, 0, text, 7);
+    put_text(message_row(colour), 0, text, ATTR_TEXT);
     message_column = static_cast<i16>(std::strlen(text) - 1);
 }

@@ -7,6 +7,7 @@
 // orientation on every call, also for a value outside 1 to 6 (drawn as nothing).
 void draw_die(i16 box, i16 value);
 
-// Rolls (or, with typed dice, reads) the turn's dice, shows them and writes
-// the announcement on the mover's row; message_column is its visible length.
-void roll_dice(i16& die1, i16& die2, i16& message_column);
+// Rolls (or, with typed dice, reads) the dice of `colour`, shows them and
+// writes the announcement on its message row; message_column is the
+// announcement's visible length.
+void roll_dice(i16 colour, i16& die1, i16& die2, i16& message_column);

@@ -1,12 +1,14 @@
+// Move notation: parsing typed moves, checking their steps, applying them.
 #include "ui/notation.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "engine/legality.h"
-#include "engine/pace.h"
-#include "engine/settings.h"
 #include "screen/console.h"
+#include "screen/layout.h"
+#include "ui/pace.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ i16 destination(i16 mover, i16 start, i16 die)
     return saturate(mover == BLACK ? std::int32_t{start} + die : std::int32_t{start} - die);
 }
 
-void show_message_start() { put_char(18, 0, CLEAR_TO_END, 7); }
+void show_message_start() { put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT); }
 
 // The parse so far, on row 18. Kept to that one row: with long numbers the
 // line could otherwise run on into Black's message row.
@@ -154,11 +156,29 @@ int parse_move(const char* text, i16 mover, parsed_move& m)
 bool on_board(i16 point) { return point >= 0 && point <= 25; }
 bool inner_point(i16 point) { return point >= 1 && point <= 24; }
 
+// The legality primitives of the side that moves.
+bool may_bear_off(const board_array& b, i16 mover, i16 start, i16 die)
+{
+    return (mover == BLACK ? black_may_bear_off(b, start, die) : white_may_bear_off(b, start, die)) != 0;
+}
+bool step_legal(const board_array& b, i16 mover, i16 start, i16 die)
+{
+    return (mover == BLACK ? black_legal(b, start, die) : white_legal(b, start, die)) != 0;
+}
+void apply_step(board_array& b, i16 mover, i16 start, i16 die)
+{
+    if (mover == BLACK)
+        black_apply(b, start, die);
+    else
+        white_apply(b, start, die);
+}
+
+bool bears_off(i16 mover, i16 destination) { return mover == BLACK ? destination > 24 : destination < 1; }
+
 // Checks every step on a scratch copy of the board. Returns true when all
 // pass; otherwise shows the first failure's message on row 18.
 bool check_steps(const parsed_move& m, i16 die1, i16 die2, i16 mover)
 {
-    const i16 opponent = mover == BLACK ? WHITE : BLACK;
     const char* name = colour_name(mover);
     const i16 bar = mover_bar(mover);
     const int limit = die1 == die2 ? 4 : 1;
@@ -187,18 +207,15 @@ bool check_steps(const parsed_move& m, i16 die1, i16 die2, i16 mover)
             con_printf("There is no %s player at %d.", name, s);
             return false;
         }
+        // The checks below come in the parser's own order, each with its
+        // own message; the rules themselves are the legality primitives.
         const i16 q = destination(mover, s, d);
-        if (mover == BLACK && q > 24 && s != BLACK_BAR && !black_may_bear_off(scratch, s, d)) {
+        if (bears_off(mover, q) && s != bar && !may_bear_off(scratch, mover, s, d)) {
             show_message_start();
-            con_printf("Black can not exit the board yet.");
+            con_printf("%s can not exit the board yet.", name);
             return false;
         }
-        if (mover == WHITE && q < 1 && s != WHITE_BAR && !white_may_bear_off(scratch, s, d)) {
-            show_message_start();
-            con_printf("White can not exit the board yet.");
-            return false;
-        }
-        if (inner_point(q) && count_of(scratch[q], opponent) >= 2) {
+        if (inner_point(q) && !step_legal(scratch, mover, s, d)) {
             show_message_start();
             con_printf("Point %d is not occupied by %s.", q, name);
             return false;
@@ -208,21 +225,21 @@ bool check_steps(const parsed_move& m, i16 die1, i16 die2, i16 mover)
             con_printf("You canna do that! You have players on the bar!");
             return false;
         }
-        // Play the step on the scratch board; a hit blot simply leaves it.
-        --count_of(scratch[s], mover);
-        if (inner_point(q)) {
-            ++count_of(scratch[q], mover);
-            count_of(scratch[q], opponent) = 0;
-        }
+        // Play the step on the scratch board. A die outside 1 to 6 (which
+        // the game never rolls) can land on no point and simply leaves.
+        if (inner_point(q) || bears_off(mover, q))
+            apply_step(scratch, mover, s, d);
+        else
+            --count_of(scratch[s], mover);
     }
     return true;
 }
 
 }  // namespace
 
-i16 do_move(i16 die1, i16 die2, const char* text, i16 required, i16 flip)
+i16 do_move(i16 colour, i16 die1, i16 die2, const char* text, i16 required, bool flip)
 {
-    const i16 mover = turn == BLACK ? BLACK : WHITE;
+    const i16 mover = colour == BLACK ? BLACK : WHITE;
     const i16 opponent = mover == BLACK ? WHITE : BLACK;
     parsed_move m;
     if (parse_move(text, mover, m) <= 0)

@@ -1,3 +1,4 @@
+// Whitespace-separated integers read from typed text, held to 16 bits.
 #include "ui/scan.h"
 
 namespace {

@@ -23,31 +23,24 @@ def test_move_prompt_survives_resize_and_stop(binary):
         vt.start_human_game(t, "b")
         vt.reach_move_prompt(t)
         t.send("13/")
-        t.settle()
+        t.wait_until(lambda: t.row(20).startswith("Your move:13/") and t.cursor() == (20, 13), "the typed text")
         before, cursor = t.text(), t.cursor()
-        assert t.row(20).startswith("Your move:13/"), t.row(20)
-        assert cursor == (20, 13)
 
         t.resize(20, 60)
         t.wait_for("80 x 25")
         t.resize(25, 80)
-        t.wait_for("╔")
-        t.settle()
-        assert t.text() == before and t.cursor() == cursor, t.text()
+        t.wait_until(lambda: t.text() == before and t.cursor() == cursor, "the screen as before the resize")
 
         t.send("\x1a")
         t.wait_state("T")
         t.screen.reset()
         t.kill(signal.SIGCONT)
-        t.wait_for("╔")
-        t.settle()
-        assert t.text() == before and t.cursor() == cursor, t.text()
+        t.wait_until(lambda: t.text() == before and t.cursor() == cursor, "the screen as before the stop")
 
         # A bad move gets a message and a fresh prompt.
         t.send("\x15zz/q\r")
-        t.settle()
-        assert t.row(20).rstrip() == "Your move:", t.row(20)
-        assert t.cursor() == (20, 10)
+        t.wait_until(lambda: t.row(18).startswith("I didn't understand that!") and t.row(20).rstrip() == "Your move:"
+                     and t.cursor() == (20, 10), "the message and a fresh prompt")
 
         t.send("\x04")
         assert t.wait_exit() == ("exit", 0)
@@ -60,10 +53,7 @@ def test_quit_ends_the_game_for_the_other_side(binary):
         prompt = vt.start_human_game(t, "b")
         if prompt == "Your move: ":
             t.send(opening_move(t) + "\r")
-            t.settle()
-        vt.wait_for_any(t, ["Return to roll: "], timeout=20)
-        t.settle()
-        assert t.row(20).startswith("Return to roll: "), t.text()
+        t.at_prompt("Return to roll: ", timeout=20)
         t.send("q\r")
         t.wait_for("Do you really want to quit? ")
         t.send("y")
@@ -76,8 +66,8 @@ def test_quit_ends_the_game_for_the_other_side(binary):
 
 def self_play_final_screen(binary):
     with vt.Term(binary, ["-G", "1"]) as t:
-        vt.wait_for_any(t, ["Another game? "], timeout=120)
-        t.settle()
+        # The bottom row is drawn last: once it shows, the screen is complete.
+        t.wait_until(lambda: "Another game? " in t.row(23), "the end of the game", timeout=120)
         final = t.text()
         t.send("n")
         assert t.wait_exit(timeout=10) == ("exit", 0)
@@ -110,8 +100,7 @@ def first_move(t, colour):
         t.send("\r")
         t.wait_for("die 1 and 2: ")
         t.send("6 5\r")
-        vt.wait_for_any(t, ["Your move: "])
-        t.settle()
+        t.at_prompt("Your move: ")
         dice = (6, 5)
     sign = 1 if colour == "b" else -1
     return "%d/%d %d/%d" % (base, dice[0], base, dice[1]), base + sign * dice[0]
@@ -126,18 +115,16 @@ def test_typed_moves_as_black_and_as_white(binary):
 
             # A rejected move: its message on row 18 and the prompt again.
             t.send("13-6\r")
-            t.wait_for("I didn't understand that!")
-            t.settle()
-            assert t.row(18).startswith("I didn't understand that!"), t.row(18)
-            assert t.row(20).rstrip() == "Your move:", t.row(20)
+            t.wait_until(lambda: t.row(18).startswith("I didn't understand that!")
+                         and t.row(20).rstrip() == "Your move:" and t.cursor() == (20, 10),
+                         "the message and a fresh prompt")
 
             # An accepted one: the computer rolls (typed dice too), moves, and
             # the human is asked to roll.
             t.send(move + "\r")
             t.wait_for("die 1 and 2: ")
             t.send("6 5\r")
-            vt.wait_for_any(t, ["Return to roll: "], timeout=20)
-            t.settle()
+            t.at_prompt("Return to roll: ", timeout=20)
             assert "I didn't understand" not in t.row(18), t.row(18)
             t.send("\x04")
             assert t.wait_exit() == ("exit", 0)
@@ -147,8 +134,7 @@ def test_typed_moves_as_black_and_as_white(binary):
 
 def test_three_self_play_games_show_the_tally(binary):
     with vt.Term(binary, ["-G", "3"]) as t:
-        vt.wait_for_any(t, ["Another game? "], timeout=120)
-        t.settle()
+        t.wait_until(lambda: "Another game? " in t.row(23), "the end of the third game", timeout=120)
         assert re.match(r"Played 2 games, white wins \d+, black wins \d+\.", t.row(22)), t.text()
         assert re.match(r"(White|Black) wins.*Another game\? ", t.row(23)), t.row(23)
         t.send("n")

@@ -163,6 +163,24 @@ class Term:
                 return True
         raise AssertionError("timed out waiting for %r; screen:\n%s" % (text, self.text()))
 
+    def wait_until(self, ready, what, timeout=DEFAULT_TIMEOUT):
+        """Reads until ready() holds; after `timeout` seconds fails, naming
+        `what` and showing the screen."""
+        end = time.monotonic() + timeout
+        while not ready():
+            if time.monotonic() >= end:
+                raise AssertionError("timed out waiting for %s; screen:\n%s" % (what, self.text()))
+            self.pump(0.05)
+
+    def waiting_at(self, prompt):
+        """Whether `prompt` is on row 20 with the cursor where typing begins
+        (on the prompt's last blank): the program waits for a line."""
+        return self.row(20).startswith(prompt) and self.cursor() == (20, len(prompt.rstrip()))
+
+    def at_prompt(self, prompt, timeout=DEFAULT_TIMEOUT):
+        """Waits until the program waits for a line at `prompt`."""
+        self.wait_until(lambda: self.waiting_at(prompt), "the prompt %r" % prompt, timeout)
+
     def settle(self, quiet=0.3, timeout=DEFAULT_TIMEOUT):
         """Reads until the program has been quiet for `quiet` seconds."""
         end = time.monotonic() + timeout
@@ -286,7 +304,7 @@ def start_human_game(t, colour="B"):
     t.wait_for("Will you be playing white, or black? ")
     t.send(colour)
     prompt = wait_for_any(t, LINE_PROMPTS)
-    t.settle()
+    t.at_prompt(prompt)
     return prompt
 
 
@@ -294,14 +312,12 @@ def reach_move_prompt(t, timeout=20.0):
     """Rolls at "Return to roll: " until "Your move: " waits on row 20
     (needs the real game: the computer's moves and the move search)."""
     end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        t.settle()
-        row = t.row(20)
-        if row.startswith("Your move: "):
+    while True:
+        t.wait_until(lambda: any(t.waiting_at(p) for p in LINE_PROMPTS), "a line prompt", end - time.monotonic())
+        if t.waiting_at("Your move: "):
             return
-        if row.startswith("Return to roll: "):
-            t.send("\r")
-    raise AssertionError("no move prompt; screen:\n%s" % t.text())
+        t.send("\r")
+        t.wait_until(lambda: not t.waiting_at("Return to roll: "), "the roll", end - time.monotonic())
 
 
 def cpu_ticks(pid):

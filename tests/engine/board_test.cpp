@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "test_support.h"
 
 namespace {
@@ -49,7 +49,6 @@ TEST(BoardModel, PlacePieceMovesOneChecker)
         fresh_console();
         draw_board(0);
         board = c.before;
-        turn = WHITE;  // place_piece does not consult the side to move
         place_piece(static_cast<i16>(c.from), static_cast<i16>(c.to), static_cast<i16>(c.colour), 0);
         EXPECT_EQ(board, c.after) << c.from << "->" << c.to;
     }

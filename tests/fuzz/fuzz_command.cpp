@@ -7,9 +7,9 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
-#include "engine/settings.h"
 #include "screen/console.h"
 #include "ui/command.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
     i16 cube_value = cube_values[data[0] % 7];
-    i16 cube_owner = static_cast<i16>(data[1] % 3);
+    cube_owner_code cube_owner = static_cast<cube_owner_code>(data[1] % 3);
     const i16 mover = static_cast<i16>(data[2] & 1);
-    const i16 white_is_computer = static_cast<i16>((data[2] >> 1) & 1);
-    const i16 black_is_computer = static_cast<i16>((data[2] >> 2) & 1);
-    const i16 flip = static_cast<i16>((data[2] >> 3) & 1);
+    const bool white_is_computer = ((data[2] >> 1) & 1) != 0;
+    const bool black_is_computer = ((data[2] >> 2) & 1) != 0;
+    const bool flip = ((data[2] >> 3) & 1) != 0;
     const std::size_t position_bytes = data[3] % 31;
     data += 4;
     size -= 4;
@@ -67,15 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     set_end_of_input_handler(nullptr);
     reset_screen();
-    debug_level = 0;
+    set_debug_level(0);
     seed_random(1);
 
-    i16 game_result = 2;
+    game_result_code game_result = GAME_GOES_ON;
     i16 die1 = 3;
     i16 die2 = 5;
-    turn = mover;
-    turn_context c{pre_command, cube_owner, cube_value, flip, mover, game_result, die1, die2,
-                   black_is_computer, white_is_computer};
+    turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
+                   .flip_display = flip, .turn = mover, .game_result = game_result, .die1 = die1, .die2 = die2,
+                   .black_is_computer = black_is_computer, .white_is_computer = white_is_computer};
     const i16 result = do_command(c);
 
     check(result == 0 || result == 1);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/board.h"
-#include "engine/settings.h"
 #include "screen/console.h"
 #include "ui/notation.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int total(i16 colour)
 // Each byte places one checker: bit 0 the colour, the rest the point. Bytes
 // that would put a checker off its colour's points, or a sixteenth on the
 // board, place nothing. Both colours may share a point, as after "load".
-void set_up(const std::uint8_t* bytes, std::size_t count, i16 flip)
+void set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
 {
     clear_board();
     int placed[2] = {0, 0};
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < HEADER)
         return 0;
     const std::uint8_t flags = data[0];
-    const i16 flip = static_cast<i16>((flags >> 1) & 1);
+    const bool flip = ((flags >> 1) & 1) != 0;
     const i16 die1 = static_cast<i16>(data[1] % 6 + 1);
     const i16 die2 = static_cast<i16>(data[2] % 6 + 1);
     const i16 required = static_cast<i16>(data[3] % 4 + 1);
@@ -64,9 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input("");  // keys asked for at debug level 4 meet the end of input
     set_end_of_input_handler(nullptr);
     reset_screen();
-    debug_level = (flags & 4) != 0 ? 4 : 0;
+    set_debug_level((flags & 4) != 0 ? 4 : 0);
     set_up(data + HEADER, checkers, flip);
-    turn = (flags & 1) != 0 ? BLACK : WHITE;
 
     const char* begin = reinterpret_cast<const char*>(data + HEADER + checkers);
     const std::string text(begin, size - HEADER - checkers);  // stops at the first NUL below
@@ -74,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const board_array before = board;
     const int white_before = total(WHITE);
     const int black_before = total(BLACK);
-    const i16 steps = do_move(die1, die2, text.c_str(), required, flip);
+    const i16 steps = do_move((flags & 1) != 0 ? BLACK : WHITE, die1, die2, text.c_str(), required, flip);
 
     for (const auto& p : board) {
         check(p.white >= 0 && p.black >= 0);
@@ -88,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         check(steps == required);
     }
-    debug_level = 0;
+    set_debug_level(0);
     return 0;
 }

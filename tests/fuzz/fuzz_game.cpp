@@ -1,28 +1,25 @@
 // Runs the whole program headless on fuzz data: the first line holds the
 // command-line words, the rest is everything typed (keys and lines). The
 // run ends at the end of the input, or after a bounded number of turns.
-#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/game.h"
-#include "engine/match.h"
-#include "engine/options.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "game/game.h"
+#include "game/match.h"
+#include "game/options.h"
 #include "screen/console.h"
+#include "ui/settings.h"
 
 namespace {
 
-std::jmp_buf run_over;
 long turns = 0;
 
-// Game code keeps only plain data on the stack, so leaving it by a long
-// jump skips nothing that needs cleaning up.
-[[noreturn]] void leave_run() { std::longjmp(run_over, 1); }
+// Thrown after too many turns and caught here, above the run.
+struct turn_limit {};
 
 void count_turn()
 {
@@ -30,7 +27,7 @@ void count_turn()
         if (p.white < 0 || p.black < 0 || p.hits != 0)
             __builtin_trap();
     if (++turns > 5000)
-        leave_run();
+        throw turn_limit{};
 }
 
 }  // namespace
@@ -55,27 +52,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& w : words)
         argv.push_back(w.c_str());
 
-    debug_level = 0;
+    set_debug_level(0);
     manual_dice = 0;
     paced_play = false;
     i16 games = 0;
     if (parse_options(static_cast<int>(argv.size()), argv.data(), games) != command_line::play || games > 2)
         return 0;
 
-    fill_hit_chances();
     clear_board();
     seed_random(1);
-    totals = run_totals{0, 0, 0, 1};
     turns = 0;
     use_scripted_input(input.data(), false, input.size());
     reset_screen();
-    set_end_of_input_handler(leave_run);
     turn_observer = count_turn;
-    if (setjmp(run_over) == 0) {
-        const run_settings settings = start_run(games);
-        match_loop(settings);
+    try {
+        run_match(games);
+    } catch (const turn_limit&) {
     }
-    set_end_of_input_handler(nullptr);
     turn_observer = nullptr;
     return 0;
 }

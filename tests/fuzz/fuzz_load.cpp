@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "engine/board.h"
-#include "engine/settings.h"
 #include "screen/console.h"
 #include "ui/command.h"
+#include "ui/settings.h"
 
 namespace {
 
@@ -26,18 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data), false, size);
     set_end_of_input_handler(nullptr);
     reset_screen();
-    debug_level = 0;
+    set_debug_level(0);
     clear_board();
 
     char pre_command[80];
     std::snprintf(pre_command, sizeof pre_command, "load");
-    i16 cube_owner = 2;
+    cube_owner_code cube_owner = CUBE_CENTRED;
     i16 cube_value = 1;
-    i16 game_result = 2;
+    game_result_code game_result = GAME_GOES_ON;
     i16 die1 = 3;
     i16 die2 = 4;
-    const i16 flip = static_cast<i16>(size % 2);
-    turn_context c{pre_command, cube_owner, cube_value, flip, BLACK, game_result, die1, die2, 0, 0};
+    const bool flip = (size % 2) != 0;
+    turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
+                   .flip_display = flip, .turn = BLACK, .game_result = game_result, .die1 = die1, .die2 = die2,
+                   .black_is_computer = false, .white_is_computer = false};
     check(do_command(c) == 0);
 
     int totals[2] = {0, 0};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/options.h"
-#include "engine/settings.h"
+#include "game/options.h"
+#include "ui/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& w : words)
         argv.push_back(w.c_str());
 
-    debug_level = 0;
+    set_debug_level(0);
     manual_dice = 0;
     paced_play = false;
     i16 games = 0;

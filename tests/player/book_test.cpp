@@ -12,35 +12,36 @@
 
 namespace {
 
+// White's opening moves; Black's are the same moves seen from the other
+// side (mirrored_move).
 struct book_case {
     i16 high;
     i16 low;
     const char* white;
-    const char* black;
 };
 
 const book_case rows[] = {
-    {6, 5, "24/6/5", "1/6/5"},
-    {6, 4, "24/6/4", "1/6/4"},
-    {6, 3, "24/6 13/3", "1/6 12/3"},
-    {6, 2, "24/6 13/2", "1/6 12/2"},
-    {6, 1, "13/6 8/1", "12/6 17/1"},
-    {5, 4, "13/5 13/4", "12/5 12/4"},
-    {5, 3, "6/3 8/5", "19/3 17/5"},
-    {5, 2, "13/5 13/2", "12/5 12/2"},
-    {5, 1, "24/1 13/5", "1/1 12/5"},
-    {4, 3, "13/4 13/3", "12/4 12/3"},
-    {4, 2, "6/2 8/4", "19/2 17/4"},
-    {4, 1, "13/4 24/1", "12/4 1/1"},
-    {3, 2, "13/3 13/2", "12/3 12/2"},
-    {3, 1, "6/1 8/3", "19/1 17/3"},
-    {2, 1, "13/2 24/1", "12/2 1/1"},
-    {6, 6, "13/6 13/6 24/6 24/6", "12/6 12/6 1/6 1/6"},
-    {5, 5, "13/5/5 13/5/5", "12/5/5 12/5/5"},
-    {4, 4, "24/4 24/4 13/4 13/4", "1/4 1/4 12/4 12/4"},
-    {3, 3, "6/3 6/3 8/3 8/3", "19/3 19/3 17/3 17/3"},
-    {2, 2, "13/2 13/2 6/2 6/2", "12/2 12/2 19/2 19/2"},
-    {1, 1, "6/1 6/1 8/1 8/1", "19/1 19/1 17/1 17/1"},
+    {6, 5, "24/6/5"},
+    {6, 4, "24/6/4"},
+    {6, 3, "24/6 13/3"},
+    {6, 2, "24/6 13/2"},
+    {6, 1, "13/6 8/1"},
+    {5, 4, "13/5 13/4"},
+    {5, 3, "6/3 8/5"},
+    {5, 2, "13/5 13/2"},
+    {5, 1, "24/1 13/5"},
+    {4, 3, "13/4 13/3"},
+    {4, 2, "6/2 8/4"},
+    {4, 1, "13/4 24/1"},
+    {3, 2, "13/3 13/2"},
+    {3, 1, "6/1 8/3"},
+    {2, 1, "13/2 24/1"},
+    {6, 6, "13/6 13/6 24/6 24/6"},
+    {5, 5, "13/5/5 13/5/5"},
+    {4, 4, "24/4 24/4 13/4 13/4"},
+    {3, 3, "6/3 6/3 8/3 8/3"},
+    {2, 2, "13/2 13/2 6/2 6/2"},
+    {1, 1, "6/1 6/1 8/1 8/1"},
 };
 
 std::string book_move(i16 d1, i16 d2, i16 colour)
@@ -57,8 +58,8 @@ TEST(Book, EveryRollInEitherOrderForBothColours)
         SCOPED_TRACE(std::to_string(r.high) + "-" + std::to_string(r.low));
         EXPECT_EQ(book_move(r.high, r.low, WHITE), r.white);
         EXPECT_EQ(book_move(r.low, r.high, WHITE), r.white);
-        EXPECT_EQ(book_move(r.high, r.low, BLACK), r.black);
-        EXPECT_EQ(book_move(r.low, r.high, BLACK), r.black);
+        EXPECT_EQ(book_move(r.high, r.low, BLACK), mirrored_move(r.white));
+        EXPECT_EQ(book_move(r.low, r.high, BLACK), mirrored_move(r.white));
     }
 }
 
@@ -94,7 +95,7 @@ TEST(Book, EveryMoveIsLegalAndUsesTheWholeRoll)
     for (const auto& r : rows) {
         const int wanted = r.high == r.low ? 4 : 2;
         EXPECT_EQ(steps_played(r.white, WHITE), wanted) << r.white;
-        EXPECT_EQ(steps_played(r.black, BLACK), wanted) << r.black;
+        EXPECT_EQ(steps_played(mirrored_move(r.white), BLACK), wanted) << r.white;
     }
 }
 

@@ -32,7 +32,7 @@ void set_pips(i16 colour, int own, int opponent)
 std::string wants(i16 colour, i16 owner, i16 value)
 {
     char text[80] = "left over";
-    want_double(colour, text, owner, value);
+    want_double(colour, text, static_cast<cube_owner_code>(owner), value);
     return text;
 }
 

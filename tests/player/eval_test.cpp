@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../test_support.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "random_positions.h"
 
 namespace {
@@ -16,11 +16,10 @@ class Eval : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fill_hit_chances();
-        debug_level = 0;
+        set_debug_level(0);
         fresh_console();
     }
-    void TearDown() override { debug_level = 0; }
+    void TearDown() override { set_debug_level(0); }
 };
 
 board_array with_hits(board_array b, std::initializer_list<int> points)
@@ -95,7 +94,7 @@ TEST_F(Eval, DebugLevelThreeDumpsEveryPositionAndWaitsForAKey)
     board_array b = starting_board();
     b[9].hits = 1;
     fresh_console("ab");
-    debug_level = 3;
+    set_debug_level(3);
     eval_black(b, 5);
     std::string whites, blacks, hits;
     for (const auto& p : b) {
@@ -115,11 +114,14 @@ TEST_F(Eval, DebugLevelThreeDumpsEveryPositionAndWaitsForAKey)
     EXPECT_EQ(scripted_input_left(), 0u);
 
     fresh_console("ab");
-    debug_level = 2;
+    set_debug_level(2);
     eval_black(b, 5);
     EXPECT_EQ(row_trimmed(21), "");
     EXPECT_EQ(scripted_input_left(), 2u);
 }
+
+// The weight of a blot's exposure to a checker `distance` points away.
+constexpr int exposure_weight[12] = {0, 11, 12, 13, 14, 15, 16, 6, 7, 5, 3, 2};
 
 // White's evaluator written out step by step in White's own numbering, as
 // an independent check of the shared implementation.
@@ -174,7 +176,7 @@ int white_by_the_steps(const board_array& s)
             int d = 18 - i;
             for (int m = i - 1; m >= 0 && m >= i - 11; --m) {
                 const int b = s[m].black;
-                const int h = hit_chances[i - m];
+                const int h = exposure_weight[i - m];
                 d += b == 1 ? h : b == 2 ? h / 2 : b >= 3 ? 2 * h : 0;
             }
             score -= (4 - q) * d;

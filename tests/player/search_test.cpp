@@ -11,8 +11,8 @@
 
 #include "../test_support.h"
 #include "engine/legality.h"
-#include "engine/settings.h"
 #include "player/search_walk.h"
+#include "ui/settings.h"
 #include "random_positions.h"
 #include "screen/console.h"
 
@@ -63,30 +63,11 @@ outcome run_real(i16 colour, const board_array& pos, i16 d1, i16 d2)
     return {count, text};
 }
 
-// "p/d q/e" with every start point p replaced by 25 - p.
-std::string mirror_text(const std::string& text)
-{
-    std::istringstream in(text);
-    std::string group;
-    std::ostringstream out;
-    const char* separator = "";
-    while (in >> group) {
-        int p = 0;
-        int d = 0;
-        if (std::sscanf(group.c_str(), "%d/%d", &p, &d) != 2)
-            return "not a move";
-        out << separator << 25 - p << "/" << d;
-        separator = " ";
-    }
-    return out.str();
-}
-
 class Search : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fill_hit_chances();
-        debug_level = 0;
+        set_debug_level(0);
         fresh_console();
         seen.clear();
         seen_n.clear();
@@ -138,7 +119,7 @@ TEST_F(Search, TiesKeepTheFirstCandidateForBothColours)
         EXPECT_EQ(black.text, c.text);
         const outcome white = run(WHITE, mirror(c.b), c.d1, c.d2, constant_eval);
         EXPECT_EQ(white.count, c.count);
-        EXPECT_EQ(white.text, c.count == 0 ? std::string("untouched") : mirror_text(c.text));
+        EXPECT_EQ(white.text, c.count == 0 ? std::string("untouched") : mirrored_move(c.text));
     }
 }
 
@@ -324,7 +305,7 @@ TEST_F(Search, RandomPositionsCountPlayAndMirror)
         const outcome white = run_real(WHITE, mirror(b), d1, d2);
         ASSERT_EQ(white.count, black.count);
         if (black.count > 0) {
-            ASSERT_EQ(white.text, mirror_text(black.text));
+            ASSERT_EQ(white.text, mirrored_move(black.text));
         }
     }
     for (int c = 0; c <= 4; ++c)

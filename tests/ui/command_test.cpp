@@ -5,9 +5,9 @@
 
 #include "../test_support.h"
 #include "engine/random.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "ui/command.h"
+#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {
@@ -15,21 +15,22 @@ namespace {
 // play's side of one call: its buffer and game state, lent to do_command.
 struct game_state {
     char pre_command[80] = "";
-    i16 cube_owner = 2;
+    cube_owner_code cube_owner = CUBE_CENTRED;
     i16 cube_value = 1;
-    i16 game_result = 2;
+    game_result_code game_result = GAME_GOES_ON;
     i16 die1 = 3;
     i16 die2 = 5;
-    i16 flip = 0;
+    bool flip = 0;
     i16 turn = BLACK;
-    i16 black_is_computer = 0;
-    i16 white_is_computer = 0;
+    bool black_is_computer = 0;
+    bool white_is_computer = 0;
 
     i16 command(const char* text)
     {
         std::snprintf(pre_command, sizeof pre_command, "%s", text);
-        turn_context c{pre_command, cube_owner, cube_value, flip, turn, game_result, die1, die2, black_is_computer,
-                       white_is_computer};
+        turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
+                       .flip_display = flip, .turn = turn, .game_result = game_result, .die1 = die1, .die2 = die2,
+                       .black_is_computer = black_is_computer, .white_is_computer = white_is_computer};
         return do_command(c);
     }
 };
@@ -39,10 +40,10 @@ protected:
     void SetUp() override
     {
         fresh_console();
-        debug_level = 0;
+        set_debug_level(0);
         show_position(starting_board());
     }
-    void TearDown() override { debug_level = 0; }
+    void TearDown() override { set_debug_level(0); }
     game_state g;
 };
 
@@ -61,7 +62,7 @@ TEST_F(Command, RollAndUnknownWords)
         show_position(starting_board());
         const board_array before = board;
         const screen_model screen_before = screen();
-        g.game_result = 0;
+        g.game_result = WON_BY_WHITE;
         EXPECT_EQ(g.command(c.text), c.result);
         EXPECT_EQ(g.game_result, 2);
         EXPECT_EQ(g.cube_value, 1);
@@ -106,62 +107,60 @@ TEST_F(Command, QuitDialogue)
     }
 }
 
-TEST_F(Command, DoubleAcceptedByTheHuman)
+// A double offered and answered: by the human's first Y or N key (other
+// keys are ignored, no key left declines), or by the computer without
+// reading a key. An accepted cube goes to the taker, drawn at its place.
+TEST_F(Command, DoubleOfferedAndAnswered)
 {
-    for (const char* word : {"d", "double", "DBL", "Double"}) {
-        SCOPED_TRACE(word);
-        fresh_console("xzy");  // keys other than Y and N are ignored
+    const char* const accepted_by_white = "Black doubles. Do you accept? Yes.";
+    const struct {
+        const char* word;
+        const char* keys;
+        i16 mover;
+        i16 owner;
+        i16 value;
+        bool flip;
+        bool black_is_computer;
+        const char* question_row;
+        i16 game_result;
+        i16 new_value;
+        i16 new_owner;
+        std::size_t keys_left;
+        int cube_row;  // the middle row of the cube's place, when checked
+    } cases[] = {
+        {"d", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"double", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"DBL", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"Double", "xzy", BLACK, 2, 1, 0, 0, accepted_by_white, 2, 2, WHITE, 0, 3},
+        {"d", "Y", BLACK, 2, 1, 1, 0, accepted_by_white, 2, 2, WHITE, 0, 13},  // flipped: White's place is below
+        {"d", "n", BLACK, 2, 1, 0, 0, "Black doubles. Do you accept? No.", BLACK, 1, 2, 0, -1},
+        {"d", "abc", BLACK, 2, 1, 0, 0, "Black doubles. Do you accept? No.", BLACK, 1, 2, 0, -1},
+        // Level pip counts: the computer playing Black accepts.
+        {"double", "n", WHITE, WHITE, 4, 0, 1, "White doubles. Do you accept? Yes.", 2, 8, BLACK, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " answered by " + (c.black_is_computer != 0 ? "the computer" : c.keys));
+        fresh_console(c.keys);
+        show_position(starting_board());
         g = game_state{};
-        g.turn = BLACK;
-        EXPECT_EQ(g.command(word), 1);
-        EXPECT_EQ(row_trimmed(19), "Black doubles. Do you accept? Yes.");
-        EXPECT_EQ(g.cube_value, 2);
-        EXPECT_EQ(g.cube_owner, WHITE);
-        EXPECT_EQ(g.game_result, 2);
-        EXPECT_STREQ(g.pre_command, "");
-        EXPECT_EQ(scripted_input_left(), 0u);
-        // White's cube sits at the top of the bar with flip 0.
-        EXPECT_EQ(row_text(3, 27, 5), "\xb3 2 \xb3");
+        g.turn = c.mover;
+        g.cube_owner = static_cast<cube_owner_code>(c.owner);
+        g.cube_value = c.value;
+        g.flip = c.flip;
+        g.black_is_computer = c.black_is_computer;
+        EXPECT_EQ(g.command(c.word), 1);
+        EXPECT_EQ(row_trimmed(c.mover == WHITE ? 18 : 19), c.question_row);
+        EXPECT_EQ(g.game_result, c.game_result);
+        EXPECT_EQ(g.cube_value, c.new_value);
+        EXPECT_EQ(g.cube_owner, c.new_owner);
+        EXPECT_EQ(scripted_input_left(), c.keys_left);
+        if (c.game_result == 2) {
+            EXPECT_STREQ(g.pre_command, "");
+        }
+        if (c.cube_row >= 0) {
+            EXPECT_EQ(row_text(c.cube_row, 27, 5), "\xb3 2 \xb3");
+        }
     }
-}
-
-TEST_F(Command, DoubleDeclinedByTheHuman)
-{
-    fresh_console("n");
-    g.turn = BLACK;
-    EXPECT_EQ(g.command("d"), 1);
-    EXPECT_EQ(row_trimmed(19), "Black doubles. Do you accept? No.");
-    EXPECT_EQ(g.game_result, BLACK);
-    EXPECT_EQ(g.cube_value, 1);
-    EXPECT_EQ(g.cube_owner, 2);
-}
-
-TEST_F(Command, WhiteDoublesOnRow18AndTheComputerAnswers)
-{
-    // The computer playing Black answers with take_double; no key is read.
-    fresh_console("n");
-    g.turn = WHITE;
-    g.cube_owner = WHITE;
-    g.cube_value = 4;
-    g.black_is_computer = 1;
-    EXPECT_EQ(g.command("double"), 1);
-    EXPECT_EQ(row_trimmed(18).rfind("White doubles. Do you accept? ", 0), 0u);
-    EXPECT_EQ(scripted_input_left(), 1u);
-    // Level pip counts: the computer accepts.
-    EXPECT_EQ(row_trimmed(18), "White doubles. Do you accept? Yes.");
-    EXPECT_EQ(g.game_result, 2);
-    EXPECT_EQ(g.cube_value, 8);
-    EXPECT_EQ(g.cube_owner, BLACK);
-}
-
-TEST_F(Command, DoubleAcceptedWithTheBoardFlipped)
-{
-    fresh_console("Y");
-    g.flip = 1;
-    g.turn = BLACK;
-    EXPECT_EQ(g.command("d"), 1);
-    // With flip 1 White's cube sits at the bottom of the bar.
-    EXPECT_EQ(row_text(13, 27, 5), "\xb3 2 \xb3");
 }
 
 TEST_F(Command, DoubleRefused)
@@ -187,7 +186,7 @@ TEST_F(Command, DoubleRefused)
         put_text(static_cast<i16>(c.row), 0, std::string(70, '#').c_str(), 7);
         g = game_state{};
         g.turn = c.mover;
-        g.cube_owner = c.owner;
+        g.cube_owner = static_cast<cube_owner_code>(c.owner);
         g.cube_value = c.value;
         EXPECT_EQ(g.command("double"), 0);
         const std::string row = row_text(c.row);
@@ -201,15 +200,6 @@ TEST_F(Command, DoubleRefused)
     }
 }
 
-TEST_F(Command, DoubleWithNoAnswerLeftIsDeclined)
-{
-    fresh_console("abc");
-    g.turn = BLACK;
-    EXPECT_EQ(g.command("d"), 1);
-    EXPECT_EQ(g.game_result, BLACK);
-    EXPECT_EQ(g.cube_value, 1);
-}
-
 TEST_F(Command, DebugCyclesThroughFourLevels)
 {
     for (int expected : {1, 2, 3, 0, 1}) {
@@ -219,7 +209,7 @@ TEST_F(Command, DebugCyclesThroughFourLevels)
         EXPECT_EQ(cell_attr(18, 0), 13);
         EXPECT_EQ(g.pre_command, "debug = " + std::to_string(expected) + "\x18");
     }
-    debug_level = 7;  // from the command line
+    set_debug_level(7);  // from the command line
     g.command("DEBUG");
     EXPECT_EQ(debug_level, 0);
 }

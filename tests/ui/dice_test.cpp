@@ -5,8 +5,8 @@
 
 #include "../test_support.h"
 #include "engine/random.h"
-#include "engine/settings.h"
 #include "ui/dice.h"
+#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {
@@ -38,7 +38,6 @@ protected:
     {
         fresh_console();
         manual_dice = 0;
-        turn = WHITE;
     }
     void TearDown() override { manual_dice = 0; }
 };
@@ -113,7 +112,7 @@ TEST_F(Dice, RolledTurnDrawsOnePlusFourPerPass)
         i16 die1 = 0;
         i16 die2 = 0;
         i16 column = 0;
-        roll_dice(die1, die2, column);
+        roll_dice(WHITE, die1, die2, column);
         EXPECT_EQ(random_state(), advance(before, 1 + 4 * passes));
         EXPECT_EQ(die1, want1);
         EXPECT_EQ(die2, want2);
@@ -130,7 +129,7 @@ TEST_F(Dice, SameSeedRollsTheSameDiceAndFaces)
             i16 d1 = 0;
             i16 d2 = 0;
             i16 column = 0;
-            roll_dice(d1, d2, column);
+            roll_dice(WHITE, d1, d2, column);
             dice += std::to_string(d1) + std::to_string(d2);
             for (int r : {4, 5, 6})
                 faces += row_text(r, 66, 5);
@@ -165,11 +164,10 @@ TEST_F(Dice, AnnouncementOnTheMoversRow)
         for (int r : {18, 19})
             put_text(static_cast<i16>(r), 0, "old text that is longer than the announcement", 7);
         manual_dice = 1;
-        turn = c.mover;
         i16 die1 = 0;
         i16 die2 = 0;
         i16 column = 0;
-        roll_dice(die1, die2, column);
+        roll_dice(c.mover, die1, die2, column);
         EXPECT_EQ(row_trimmed(c.row), c.text);
         EXPECT_EQ(column, c.column);
         for (int col = 0; col < SCREEN_COLS; ++col)
@@ -177,42 +175,42 @@ TEST_F(Dice, AnnouncementOnTheMoversRow)
     }
 }
 
-TEST_F(Dice, TypedDiceAreShownWithoutAnimation)
+// Typed dice are read until a good line comes, then shown without
+// animation: only the two face orientations are drawn. The prompt is on
+// row 18 even when Black moves.
+TEST_F(Dice, TypedDiceAreReadUntilGoodThenShown)
 {
-    fresh_console("6 2\n");
-    manual_dice = 1;
-    turn = BLACK;
-    set_random_state(99);
-    i16 die1 = 0;
-    i16 die2 = 0;
-    i16 column = 0;
-    roll_dice(die1, die2, column);
-    EXPECT_EQ(die1, 6);
-    EXPECT_EQ(die2, 2);
-    // Only the two orientations are drawn.
-    EXPECT_EQ(random_state(), advance(99, 2));
-    // The prompt is on row 18 even when Black moves.
-    EXPECT_EQ(row_trimmed(18), "die 1 and 2:");
-    EXPECT_EQ(row_trimmed(19), "Black rolls a 6 and a 2");
-    EXPECT_EQ(row_text(5, 66, 5), "O   O");  // a six in box 1
-    EXPECT_EQ(row_text(11, 71, 5), "     ");  // a two has an empty middle row
-}
-
-TEST_F(Dice, BadTypedDiceAreAskedForAgain)
-{
-    // Every bad line is answered and asked for again; the good one is kept.
-    fresh_console("9 9\n0 3\n-1 4\na b\n5\n\n3 5 x\n99999999999 2\n 2  5 \n");
-    manual_dice = 1;
-    turn = BLACK;
-    i16 die1 = 0;
-    i16 die2 = 0;
-    i16 column = 0;
-    roll_dice(die1, die2, column);
-    EXPECT_EQ(die1, 2);
-    EXPECT_EQ(die2, 5);
-    EXPECT_EQ(scripted_input_left(), 0u);
-    EXPECT_EQ(row_trimmed(18), "Type two dice from 1 to 6. die 1 and 2:");
-    EXPECT_EQ(row_trimmed(19), "Black rolls a 2 and a 5");
+    const struct {
+        const char* typed;
+        i16 die1;
+        i16 die2;
+        const char* prompt_row;
+        const char* middle_rows;  // of box 1 and box 2, when checked
+    } cases[] = {
+        {"6 2\n", 6, 2, "die 1 and 2:", "O   O     "},  // a two has an empty middle row
+        {"3 4", 3, 4, "die 1 and 2:", nullptr},      // the last line needs no newline
+        {"9 9\n0 3\n-1 4\na b\n5\n\n3 5 x\n99999999999 2\n 2  5 \n", 2, 5,
+         "Type two dice from 1 to 6. die 1 and 2:", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fresh_console(c.typed);
+        manual_dice = 1;
+        set_random_state(99);
+        i16 die1 = 0;
+        i16 die2 = 0;
+        i16 column = 0;
+        roll_dice(BLACK, die1, die2, column);
+        EXPECT_EQ(die1, c.die1);
+        EXPECT_EQ(die2, c.die2);
+        EXPECT_EQ(scripted_input_left(), 0u);
+        EXPECT_EQ(random_state(), advance(99, 2));
+        EXPECT_EQ(row_trimmed(18), c.prompt_row);
+        EXPECT_EQ(row_trimmed(19), "Black rolls a " + std::to_string(c.die1) + " and a " + std::to_string(c.die2));
+        if (c.middle_rows != nullptr) {
+            EXPECT_EQ(row_text(5, 66, 5) + row_text(11, 71, 5), c.middle_rows);
+        }
+    }
 }
 
 TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
@@ -221,27 +219,14 @@ TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
         SCOPED_TRACE(input);
         fresh_console(input);
         manual_dice = 1;
-        turn = WHITE;
         i16 die1 = 0;
         i16 die2 = 0;
         i16 column = 0;
-        roll_dice(die1, die2, column);
+        roll_dice(WHITE, die1, die2, column);
         EXPECT_TRUE(input_ended());
         EXPECT_EQ(die1, 1);
         EXPECT_EQ(die2, 1);
     }
-}
-
-TEST_F(Dice, LastLineWithoutNewlineStillCounts)
-{
-    fresh_console("3 4");
-    manual_dice = 1;
-    i16 die1 = 0;
-    i16 die2 = 0;
-    i16 column = 0;
-    roll_dice(die1, die2, column);
-    EXPECT_EQ(die1, 3);
-    EXPECT_EQ(die2, 4);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../test_support.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "ui/notation.h"
+#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {
@@ -28,21 +28,20 @@ protected:
     void SetUp() override
     {
         fresh_console();
-        debug_level = 0;
+        set_debug_level(0);
     }
-    void TearDown() override { debug_level = 0; }
+    void TearDown() override { set_debug_level(0); }
 
     // Runs one case from a drawn position and checks its outcome.
-    void run(const move_case& c, i16 flip = 0)
+    void run(const move_case& c, bool flip = 0)
     {
         SCOPED_TRACE(std::string("text \"") + c.text + "\" by " + colour_name(c.mover));
         fresh_console();
         show_position(c.position, flip);
-        turn = c.mover;
         const board_array before = board;
         const screen_model screen_before = screen();
 
-        EXPECT_EQ(do_move(c.die1, c.die2, c.text, c.required, flip), c.result);
+        EXPECT_EQ(do_move(c.mover, c.die1, c.die2, c.text, c.required, flip), c.result);
         if (c.result == 0) {
             EXPECT_EQ(row_trimmed(18), c.message);
             EXPECT_TRUE(same_board(board, before)) << "a rejected move changed the board";
@@ -136,10 +135,9 @@ TEST_F(DoMove, EmptyTextIsRejectedSilently)
 {
     show_position(start);
     put_text(18, 0, "an earlier message", 7);
-    turn = BLACK;
     const board_array before = board;
     const screen_model screen_before = screen();
-    EXPECT_EQ(do_move(3, 1, "", 1, 0), 0);
+    EXPECT_EQ(do_move(BLACK, 3, 1, "", 1, 0), 0);
     EXPECT_TRUE(same_board(board, before));
     EXPECT_TRUE(same_screen_except(screen_before, -1));
 }
@@ -147,17 +145,14 @@ TEST_F(DoMove, EmptyTextIsRejectedSilently)
 TEST_F(DoMove, AcceptedMoveKeepsAnEarlierMessage)
 {
     show_position(start);
-    turn = BLACK;
-    EXPECT_EQ(do_move(5, 4, "12/6", 1, 0), 0);
+    EXPECT_EQ(do_move(BLACK, 5, 4, "12/6", 1, 0), 0);
     EXPECT_EQ(row_trimmed(18), "You rolled a 5 and 4, not a 6!");
-    EXPECT_EQ(do_move(5, 4, "12/5 12/4", 2, 0), 2);
+    EXPECT_EQ(do_move(BLACK, 5, 4, "12/5 12/4", 2, 0), 2);
     EXPECT_EQ(row_trimmed(18), "You rolled a 5 and 4, not a 6!");
 }
 
 TEST_F(DoMove, BearingOffFollowsTheRules)
 {
-    if (!bear_off_rules_present())
-        GTEST_SKIP() << "the bear-off rules are not linked in yet";
     const board_array black_home = make_board({{19, 0, 3}, {20, 0, 3}, {22, 0, 5}, {24, 0, 4}});
     const board_array black_high = make_board({{22, 0, 5}, {23, 0, 5}, {24, 0, 5}});
     const board_array black_outside = make_board({{18, 0, 1}, {22, 0, 14}});
@@ -183,11 +178,10 @@ TEST_F(DoMove, HitBlotGoesToTheBarBeforeTheMoverLeaves)
     // The display waits for a key on every checker it draws at level 4, so
     // the board can be looked at between the single placements.
     show_position(white_blot_on_7);
-    turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::vector<board_array> seen;
     use_watched_input(std::string(40, 'k'), [&] { seen.push_back(board); });
-    ASSERT_EQ(do_move(6, 2, "1/6", 1, 0), 1);
+    ASSERT_EQ(do_move(BLACK, 6, 2, "1/6", 1, 0), 1);
     bool found = false;
     for (const auto& b : seen) {
         if (b[25].white == 1) {
@@ -205,8 +199,7 @@ TEST_F(DoMove, HitBlotGoesToTheBarBeforeTheMoverLeaves)
 TEST_F(DoMove, HitWithTheBoardFlipped)
 {
     show_position(white_blot_on_7, 1);
-    turn = BLACK;
-    ASSERT_EQ(do_move(6, 2, "1/6", 1, 1), 1);
+    ASSERT_EQ(do_move(BLACK, 6, 2, "1/6", 1, 1), 1);
     EXPECT_EQ(board[25].white, 1);
     EXPECT_EQ(cell_char(5, 29), GLYPH_WHITE);
 }
@@ -214,8 +207,7 @@ TEST_F(DoMove, HitWithTheBoardFlipped)
 TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
 {
     show_position(start);
-    turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::vector<std::string> rows;
     std::vector<int> cursor_rows;
     use_watched_input(std::string(40, 'k'), [&] {
@@ -223,7 +215,7 @@ TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
         cursor_rows.push_back(screen().row);
     });
     // Required 2 rejects the move after parsing, so only the dumps ask for keys.
-    EXPECT_EQ(do_move(6, 5, "1/6", 2, 0), 0);
+    EXPECT_EQ(do_move(BLACK, 6, 5, "1/6", 2, 0), 0);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], "Column = 0 s_val = 0 d_val = 0 starts = dists =");
     EXPECT_EQ(rows[1], "Column = 1 s_val = 1 d_val = 0 starts = 1 dists =");
@@ -235,11 +227,10 @@ TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
 TEST_F(DoMove, DebugDumpNamesTheCharacterAfterASkippedSlash)
 {
     show_position(black_on_bar);
-    turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::vector<std::string> rows;
     use_watched_input(std::string(40, 'k'), [&] { rows.push_back(row_trimmed(18)); });
-    EXPECT_EQ(do_move(3, 1, "b/3", 2, 0), 0);
+    EXPECT_EQ(do_move(BLACK, 3, 1, "b/3", 2, 0), 0);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "Column = 1 s_val = 1 d_val = 0 starts = 0 dists =");
     EXPECT_EQ(rows[2], "Column = 3 s_val = 1 d_val = 1 starts = 0 dists = 3");
@@ -249,11 +240,10 @@ TEST_F(DoMove, LongDebugDumpStaysOnRow18)
 {
     show_position(start);
     put_text(19, 0, "Black's row", 7);
-    turn = BLACK;
-    debug_level = 4;
+    set_debug_level(4);
     std::string last;
     use_watched_input(std::string(80, 'k'), [&] { last = row_text(18); });
-    EXPECT_EQ(do_move(6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);
+    EXPECT_EQ(do_move(BLACK, 6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);
     EXPECT_EQ(last, "Column = 39 s_val = 5 d_val = 5 starts = 1 2 3 4 5 dists = 11111 22222 23333 244");
     EXPECT_EQ(row_trimmed(19), "Black's row");
 }
@@ -275,10 +265,9 @@ TEST_F(DoMove, DiceOutsideTheUsualRangeNeverLeaveTheBoard)
         SCOPED_TRACE(c.text);
         fresh_console();
         show_position(make_board({{0, 0, 1}, {1, 0, 2}, {6, 2, 0}, {19, 0, 3}, {24, 2, 0}, {25, 1, 0}}));
-        turn = c.mover;
         const int white_before = total_of(WHITE);
         const int black_before = total_of(BLACK);
-        do_move(c.die1, c.die2, c.text, 1, 0);
+        do_move(c.mover, c.die1, c.die2, c.text, 1, 0);
         for (const auto& p : board) {
             EXPECT_GE(p.white, 0);
             EXPECT_GE(p.black, 0);

@@ -1,10 +1,9 @@
 #include "ui_support.h"
 
-#include "engine/legality.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
 #include "../test_support.h"
 
-void show_position(const board_array& b, i16 flip)
+void show_position(const board_array& b, bool flip)
 {
     clear_board();
     draw_board(flip);
@@ -69,10 +68,4 @@ void use_watched_input(const std::string& keys, std::function<void()> on_key)
     watched_pos = 0;
     watcher = std::move(on_key);
     set_console_backend(&watched_backend);
-}
-
-bool bear_off_rules_present()
-{
-    const board_array black_home = make_board({{22, 0, 15}});
-    return black_may_bear_off(black_home, 22, 3) == 1 && white_may_bear_off(mirror(black_home), 3, 3) == 1;
 }

@@ -11,7 +11,7 @@
 #include "screen/console.h"
 
 // Clears the board, draws the empty picture and places every checker of `b`.
-void show_position(const board_array& b, i16 flip = 0);
+void show_position(const board_array& b, bool flip = 0);
 
 bool same_board(const board_array& a, const board_array& b);
 
@@ -24,7 +24,3 @@ int total_of(i16 colour);
 // Keys come from `keys` (then end of input); before each one is handed out,
 // `on_key` is called, so a test can look at the screen at that moment.
 void use_watched_input(const std::string& keys, std::function<void()> on_key);
-
-// The bear-off rules live with the legality primitives; until they are in,
-// the cases that need them are skipped rather than failed.
-bool bear_off_rules_present();

@@ -1,4 +1,5 @@
-#include "engine/panic.h"
+// The end of the program on an internal inconsistency.
+#include "screen/panic.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -21,8 +21,6 @@ struct run_result {
 run_result run_velk(const std::string& args, const std::string& input)
 {
     const char* binary = std::getenv("VELK_BINARY");
-    if (binary == nullptr)
-        return {"VELK_BINARY is not set", -1};
     char path[] = "/tmp/velk_input_XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0)
@@ -47,7 +45,16 @@ run_result run_velk(const std::string& args, const std::string& input)
 
 const std::string no_games = "Played 0 game(s), white wins 0, black wins 0\n";
 
-TEST(Run, BadCommandLinesPrintUsageAndFail)
+class Run : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("VELK_BINARY") == nullptr)
+            GTEST_SKIP() << "VELK_BINARY is not set: these tests run the built program (ctest sets it)";
+    }
+};
+
+TEST_F(Run, BadCommandLinesPrintUsageAndFail)
 {
     for (const char* args : {"foo", "-x", "-", "-G -3", "-G 32768", "-D foo", "--helpme", "foo -h"}) {
         const run_result r = run_velk(args, "");
@@ -56,7 +63,7 @@ TEST(Run, BadCommandLinesPrintUsageAndFail)
     }
 }
 
-TEST(Run, HelpGoesToStandardOutputAndSucceeds)
+TEST_F(Run, HelpGoesToStandardOutputAndSucceeds)
 {
     for (const char* args : {"-h", "--help", "-H", "-G 5 -h"}) {
         const run_result r = run_velk(args, "");
@@ -69,7 +76,7 @@ TEST(Run, HelpGoesToStandardOutputAndSucceeds)
 
 // Wherever the program waits, the end of input ends the run cleanly with
 // the totals so far.
-TEST(Run, EndOfInputEndsTheRun)
+TEST_F(Run, EndOfInputEndsTheRun)
 {
     struct case_ {
         const char* name;
@@ -92,7 +99,7 @@ TEST(Run, EndOfInputEndsTheRun)
     }
 }
 
-TEST(Run, SelfPlayAsksAfterTheBatchAndEndsOnEndOfInput)
+TEST_F(Run, SelfPlayAsksAfterTheBatchAndEndsOnEndOfInput)
 {
     const run_result one = run_velk("-G 1", "");
     EXPECT_EQ(one.status, 0);
@@ -105,7 +112,7 @@ TEST(Run, SelfPlayAsksAfterTheBatchAndEndsOnEndOfInput)
     EXPECT_EQ(stop.output.rfind("Played 2 game(s), white wins ", 0), 0u) << stop.output;
 }
 
-TEST(Run, SameCountSameGames)
+TEST_F(Run, SameCountSameGames)
 {
     const run_result a = run_velk("-G 5", "");
     const run_result b = run_velk("-G 5", "");
@@ -122,7 +129,7 @@ namespace {
 // Pacing (-W) changes only timing, and nothing at all without a terminal:
 // the paced runs give the same summaries, and would never end if they
 // waited here.
-TEST(Run, PinnedSelfPlayRuns)
+TEST_F(Run, PinnedSelfPlayRuns)
 {
     struct case_ {
         const char* args;
@@ -156,7 +163,7 @@ std::string to_black_roll_prompt()
     return opening.starter == BLACK ? "xb" + opening_book_move(opening) + "\n" : "xb";
 }
 
-TEST(Run, EndOfInputInsideDialoguesEndsTheRun)
+TEST_F(Run, EndOfInputInsideDialoguesEndsTheRun)
 {
     const std::string closed_board = "0 0 15\n1 2 0\n2 2 0\n3 2 0\n4 2 0\n5 2 0\n6 2 0\n\n";
     struct case_ {

@@ -1,16 +1,24 @@
-#include "engine/match.h"
+// The run of games: scoring, the question after each game, and the end.
+#include "game/match.h"
 
 #include <cstdio>
-#include <cstdlib>
 
-#include "engine/game.h"
-#include "engine/pace.h"
-#include "screen/board_display.h"
+#include "game/game.h"
 #include "screen/console.h"
-
-run_totals totals = {0, 0, 0, 1};
+#include "ui/board_display.h"
+#include "ui/pace.h"
 
 namespace {
+
+[[noreturn]] void throw_end_of_input() { throw end_of_input{}; }
+
+// The console reports the end of input by throwing while a run is on.
+struct end_of_input_throws {
+    end_of_input_throws() { set_end_of_input_handler(throw_end_of_input); }
+    ~end_of_input_throws() { set_end_of_input_handler(nullptr); }
+    end_of_input_throws(const end_of_input_throws&) = delete;
+    end_of_input_throws& operator=(const end_of_input_throws&) = delete;
+};
 
 int sum_counts(i16 colour, int from, int to)
 {
@@ -20,8 +28,9 @@ int sum_counts(i16 colour, int from, int to)
     return total;
 }
 
-}  // namespace
+enum class win_kind { single, gammon, backgammon };
 
+// How a win by `winner` scores on the final live board.
 win_kind classify_win(i16 winner)
 {
     if (winner == BLACK) {
@@ -38,7 +47,9 @@ win_kind classify_win(i16 winner)
     return sum_counts(BLACK, 0, 24) == 15 ? win_kind::gammon : win_kind::single;
 }
 
-const char* score_game(i16 winner, i16 cube_value)
+}  // namespace
+
+const char* score_game(i16 winner, i16 cube_value, run_totals& totals)
 {
     static const char* const messages[2][3] = {
         {"White wins. Another game? ", "White wins a gammon! Another game? ", "White wins a backgammon! Another game? "},
@@ -53,19 +64,22 @@ const char* score_game(i16 winner, i16 cube_value)
     return messages[winner == BLACK ? 1 : 0][kind];
 }
 
-const char* play_one_game(const run_settings& settings)
+const char* play_one_game(const run_settings& settings, run_totals& totals)
 {
-    const i16 winner = play(settings.white_is_computer, settings.black_is_computer, totals.white_points,
-                            totals.black_points, settings.flip_display, totals.cube_value, totals.games_played);
-    const char* message = score_game(winner, totals.cube_value);
+    const i16 winner = play(settings, totals);
+    const char* message = score_game(winner, totals.cube_value, totals);
     ++totals.games_played;
     return message;
 }
 
-void match_loop(const run_settings& settings)
+namespace {
+
+// Plays games until the run ends: after a counted batch, or after any game
+// of an interactive run, a key other than Y ends it.
+void match_loop(const run_settings& settings, run_totals& totals)
 {
     for (;;) {
-        put_text(23, 0, play_one_game(settings), ATTR_TEXT);
+        put_text(RESULT_ROW, 0, play_one_game(settings, totals), ATTR_TEXT);
         // A counted run plays its batch without waiting, then asks.
         if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0) {
             pace(pace_moment::game_end);
@@ -77,7 +91,21 @@ void match_loop(const run_settings& settings)
     }
 }
 
-void end_run()
+}  // namespace
+
+run_totals run_match(i16 games_wanted)
+{
+    run_totals totals{0, 0, 0, 1};
+    const end_of_input_throws input_end;
+    try {
+        match_loop(start_run(games_wanted), totals);
+    } catch (const end_of_input&) {
+        // The games counted so far stand; the one under way does not count.
+    }
+    return totals;
+}
+
+void end_run(const run_totals& totals)
 {
     clear_screen();
     console_present(true);
@@ -85,5 +113,4 @@ void end_run()
     std::printf("Played %d game(s), white wins %d, black wins %d\n", static_cast<int>(totals.games_played),
                 static_cast<int>(totals.white_points), static_cast<int>(totals.black_points));
     std::fflush(stdout);
-    std::exit(0);
 }

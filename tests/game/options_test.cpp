@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "engine/options.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "game/options.h"
+#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     const option_case& c = GetParam();
     std::vector<const char*> argv{"velk"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    debug_level = 0;
+    set_debug_level(0);
     manual_dice = 0;
     paced_play = false;
     i16 games = -1;
@@ -40,7 +41,7 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     EXPECT_EQ(debug_level, c.debug);
     EXPECT_EQ(manual_dice, c.manual);
     EXPECT_EQ(paced_play, c.paced);
-    debug_level = 0;
+    set_debug_level(0);
     manual_dice = 0;
     paced_play = false;
 }
@@ -73,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                       option_case{{"-"}, bad, 0, 0, 0, false},
                       option_case{{"-G", "-3"}, bad, 0, 0, 0, false},
                       option_case{{"-G", "40000"}, bad, 0, 0, 0, false},
-                      option_case{{"-G", "32767"}, play, 32767, 0, 0, false}));
+                      option_case{{"-G", "32767"}, play, 32767, 0, 0, false}),
+    [](const ::testing::TestParamInfo<option_case>& info) {
+        std::string words;
+        for (const char* arg : info.param.args)
+            words += std::string("_") + arg;
+        return case_name(info.index, words.empty() ? "_none" : words);
+    });
 
 TEST(StartRun, CountedRunSeedsWithTheCountAndWritesNothing)
 {
@@ -116,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, ColourQuestion,
                          ::testing::Values(colour_case{"xb", {0, 1, 0, 0}, "Black"},
                                            colour_case{"\nB", {0, 1, 0, 0}, "Black"},
                                            colour_case{"x\x01zq\nw", {0, 0, 1, 1}, "White"},
-                                           colour_case{" W", {0, 0, 1, 1}, "White"}));
+                                           colour_case{" W", {0, 0, 1, 1}, "White"}),
+                         [](const ::testing::TestParamInfo<colour_case>& info) {
+                             return case_name(info.index, std::string("_keys_") + info.param.keys);
+                         });
 
 TEST(StartRun, KeyAlreadyWaitingSeedsWithZero)
 {

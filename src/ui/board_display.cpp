@@ -1,11 +1,12 @@
-#include "screen/board_display.h"
+// The board picture: frame, point numbers, dice boxes, cube and checkers.
+#include "ui/board_display.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "engine/board.h"
-#include "engine/panic.h"
-#include "engine/settings.h"
+#include "screen/panic.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 
 namespace {
@@ -51,11 +52,11 @@ void draw_point_number(i16 row, i16 col, int number)
     put_text(row, col, text, ATTR_NUMBERS);
 }
 
-// Display position (0 to 25) of a board point: with flip 1 the bars change
+// Display position (0 to 25) of a board point: flipped, the bars change
 // halves and the two edges change places.
-i16 display_position(i16 point, i16 flip)
+i16 display_position(i16 point, bool flip)
 {
-    if (flip != 1)
+    if (!flip)
         return point;
     if (point == 25)
         return 0;
@@ -66,28 +67,28 @@ i16 display_position(i16 point, i16 flip)
 
 }  // namespace
 
-void draw_board(i16 flip)
+void draw_board(bool flip)
 {
     clear_screen();
     draw_frame_row(1, '\xC9', '\xCD', '\xCB', '\xBB');
     draw_frame_row(15, '\xC8', '\xCD', '\xCA', '\xBC');
     for (i16 row = 2; row <= 14; ++row)
         draw_frame_row(row, '\xBA', ' ', '\xBA', '\xBA');
-    draw_dice_box(3, 64);
-    draw_dice_box(9, 69);
+    draw_dice_box(UPPER_BOX_ROW, UPPER_BOX_COL);
+    draw_dice_box(LOWER_BOX_ROW, LOWER_BOX_COL);
     for (int i = 1; i <= 12; ++i)
         draw_point_number(0, static_cast<i16>(i <= 6 ? 4 * i - 2 : 4 * i + 6), flip ? i + 12 : i);
     for (int i = 13; i <= 24; ++i)
         draw_point_number(16, static_cast<i16>(i >= 19 ? 4 * (25 - i) - 2 : 4 * (25 - i) + 6), flip ? i - 12 : i);
 }
 
-void draw_cube(i16 owner, i16 value, i16 flip)
+void draw_cube(cube_owner_code owner, i16 value, bool flip)
 {
     char number[8];
     std::snprintf(number, sizeof number, "%2d", value);
-    if (flip == 1 && (owner == 0 || owner == 1))
-        owner = static_cast<i16>(1 - owner);
-    const i16 top = owner == 0 ? 2 : owner == 1 ? 12 : 7;
+    if (flip && (owner == CUBE_WHITE || owner == CUBE_BLACK))
+        owner = owner == CUBE_WHITE ? CUBE_BLACK : CUBE_WHITE;
+    const i16 top = owner == CUBE_WHITE ? 2 : owner == CUBE_BLACK ? 12 : 7;
     put_text(top, 27, "\xDA\xC4\xC4\xC4\xBF", ATTR_GREEN);
     put_text(static_cast<i16>(top + 1), 27, "\xB3   \xB3", ATTR_GREEN);
     put_text(static_cast<i16>(top + 2), 27, "\xC0\xC4\xC4\xC4\xD9", ATTR_GREEN);
@@ -100,13 +101,13 @@ void draw_cube(i16 owner, i16 value, i16 flip)
     }
 }
 
-void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, i16 flip)
+void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, bool flip)
 {
-    // 1. Only places where the colour can stand are drawn.
+    // Only places where the colour can stand are drawn.
     if (colour == WHITE ? (point < 1 || point > 25) : (point < 0 || point > 24))
         return;
 
-    // 2-4. Display position, quadrant, and the quadrant's base cell.
+    // Display position, quadrant, and the quadrant's base cell.
     const i16 d = display_position(point, flip);
     const int quadrant = d == 0 ? 4 : d == 25 ? 5 : (d - 1) / 6;
     int base_row = 0, base_col = 0, direction = 1, cap = 5;
@@ -120,7 +121,7 @@ void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, i16 flip)
     default: panic("move_piece: logic error #1: %d\n", quadrant);
     }
 
-    // 5-8. The checker's layer and its place within the column.
+    // The checker's layer and its place within the column.
     const int n = count_of(board[point], colour);
     if (n > 3 * cap)
         return;
@@ -130,10 +131,20 @@ void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, i16 flip)
     const int k = ((n - 1) % cap + cap) % cap + 1;
     const int row = base_row + direction * (k - 1);
 
-    // 9. At high debug levels every checker drawn is marked and waits for a key.
+    // At high debug levels every checker drawn is marked and waits for a key.
     if (debug_level > 3) {
         put_char(static_cast<i16>(row), static_cast<i16>(col), '+', ATTR_DEBUG_MARK);
         get_key();
     }
     put_char(static_cast<i16>(row), static_cast<i16>(col), glyph, attribute);
+}
+
+void draw_checker(i16 point, i16 colour, bool shown, bool flip)
+{
+    if (!shown)
+        move_piece(point, colour, ' ', 0, flip);
+    else if (colour == WHITE)
+        move_piece(point, colour, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
+    else
+        move_piece(point, colour, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
 }

@@ -1,11 +1,12 @@
-#include "engine/options.h"
+// The command line, and the start of the run: seeding and who plays what.
+#include "game/options.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 
 namespace {
@@ -57,7 +58,7 @@ command_line parse_options(int argc, const char* const* argv, i16& games_wanted)
             ++manual_dice;
             break;
         case 'D':
-            ++debug_level;
+            set_debug_level(static_cast<i16>(debug_level + 1));
             break;
         case 'W':
             paced_play = true;
@@ -79,7 +80,7 @@ run_settings start_run(i16 games_wanted)
 {
     if (games_wanted != 0) {
         seed_random(static_cast<std::uint16_t>(games_wanted));
-        return run_settings{games_wanted, 1, 1, 0};
+        return run_settings{games_wanted, true, true, false};
     }
     con_puts("\nBackgammon, By Ostrel\n");
     wait_key_seed("\nPress any Key: ");
@@ -94,11 +95,11 @@ run_settings start_run(i16 games_wanted)
         const char key = upper(static_cast<char>(get_key()));
         if (key == 'W') {
             con_puts("White\n\n");
-            return run_settings{0, 0, 1, 1};
+            return run_settings{0, false, true, true};
         }
         if (key == 'B') {
             con_puts("Black\n\n");
-            return run_settings{0, 1, 0, 0};
+            return run_settings{0, true, false, false};
         }
     }
 }

@@ -1,6 +1,6 @@
-#include "engine/pace.h"
+#include "ui/pace.h"
 
-#include "engine/settings.h"
+#include "ui/settings.h"
 #include "screen/console.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/game.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "game/game.h"
 #include "player/book.h"
+#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -24,8 +24,7 @@ class Game : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fill_hit_chances();
-        debug_level = 0;
+        set_debug_level(0);
         manual_dice = 1;
         seed_random(1234);
         opening = predict_opening(random_state());
@@ -39,7 +38,9 @@ protected:
         fresh_console(script.c_str());
         set_end_of_input_handler(input_ran_out);
         seed_random(1234);
-        const i16 winner = play(0, 0, 5, 7, 0, cube, games_played);
+        run_totals totals{games_played, 5, 7, 0};
+        const i16 winner = play(run_settings{0, false, false, false}, totals);
+        cube = totals.cube_value;
         EXPECT_EQ(scripted_input_left(), 0u);
         set_end_of_input_handler(nullptr);
         return winner;
@@ -72,9 +73,9 @@ TEST_F(Game, TallyLineFromTheSecondGameOn)
 
 TEST_F(Game, RefusedQuitAsksAgain)
 {
-    const i16 mover = other(opening.starter);
+    // The refusal leaves the game going; the second quit is asked again and taken.
     EXPECT_EQ(run(book_move + "q\nnQuit\ny"), opening.starter);
-    EXPECT_NE(mover, opening.starter);
+    EXPECT_EQ(row_trimmed(20), "Do you really want to quit?");
 }
 
 // The side after the starter loads a position it can win from at once,
@@ -167,7 +168,6 @@ TEST(CanEnter, ClosedBoardsShutOut)
 
 TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
 {
-    fill_hit_chances();
     manual_dice = 0;
     for (std::uint16_t seed : {1, 2, 3}) {
         i16 winners[2];
@@ -175,8 +175,8 @@ TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
         for (int run = 0; run < 2; ++run) {
             fresh_console();
             seed_random(seed);
-            i16 cube = 0;
-            winners[run] = play(1, 1, 0, 0, 0, cube, 0);
+            run_totals totals{0, 0, 0, 0};
+            winners[run] = play(run_settings{1, true, true, false}, totals);
             finals[run] = board;
         }
         EXPECT_EQ(winners[0], winners[1]);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/match.h"
+#include "game/match.h"
 #include "test_support.h"
 
 namespace {
@@ -22,8 +22,8 @@ TEST_P(Scoring, KindTimesCube)
 {
     const score_case& c = GetParam();
     board = c.position;
-    totals = run_totals{0, 0, 0, 1};
-    const std::string message = score_game(static_cast<i16>(c.winner), static_cast<i16>(c.cube));
+    run_totals totals{0, 0, 0, 1};
+    const std::string message = score_game(static_cast<i16>(c.winner), static_cast<i16>(c.cube), totals);
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(c.winner == BLACK ? totals.black_points : totals.white_points, c.points);
     EXPECT_EQ(c.winner == BLACK ? totals.white_points : totals.black_points, 0);
@@ -56,10 +56,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Scoring, TotalsDoNotWrap)
 {
     board = make_board({{25, 1, 0}});
-    totals = run_totals{0, 0, 32700, 1};
+    run_totals totals{0, 0, 32700, 1};
     for (int i = 0; i < 10; ++i)
-        score_game(BLACK, 64);
+        score_game(BLACK, 64, totals);
     EXPECT_EQ(totals.black_points, 32700 + 10 * 192);
+}
+
+// The end of input ends the run wherever the program waits, with the games
+// counted so far, and leaves the console as it found it: afterwards the end
+// of input is an empty answer again.
+TEST(RunMatch, EndOfInputEndsTheRunWithTheGamesCounted)
+{
+    const struct {
+        const char* where;
+        i16 games_wanted;
+        const char* keys;
+        std::int32_t games_played;
+    } cases[] = {
+        {"the key wait at start-up", 0, "", 0},
+        {"the colour question", 0, "x", 0},
+        {"the first prompt of a game", 0, "xb", 0},
+        {"the question after a counted batch", 2, "", 2},
+        {"the question after the next batch", 1, "y", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        fresh_console(c.keys);
+        const run_totals totals = run_match(c.games_wanted);
+        EXPECT_EQ(totals.games_played, c.games_played);
+        EXPECT_GE(totals.white_points + totals.black_points, c.games_played);  // every game scores
+        EXPECT_EQ(scripted_input_left(), 0u);
+        EXPECT_NO_THROW(get_key());
+    }
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ using i16 = std::int16_t;
 // Settings of the run, made once at start-up.
 struct run_settings {
     i16 games_wanted;  // 0: the interactive start
-    i16 white_is_computer;
-    i16 black_is_computer;
-    i16 flip_display;  // 1 when the human plays White
+    bool white_is_computer;
+    bool black_is_computer;
+    bool flip_display;  // when the human plays White
 };
 
 enum class command_line { play, help, bad };

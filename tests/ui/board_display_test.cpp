@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "engine/settings.h"
-#include "screen/board_display.h"
+#include "ui/board_display.h"
+#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -12,12 +12,12 @@ protected:
     void SetUp() override
     {
         fresh_console();
-        debug_level = 0;
+        set_debug_level(0);
     }
-    void TearDown() override { debug_level = 0; }
+    void TearDown() override { set_debug_level(0); }
 
     // Adds n checkers of a colour to a point through the normal path.
-    static void add(int point, i16 colour, int n, i16 flip)
+    static void add(int point, i16 colour, int n, bool flip)
     {
         for (int i = 0; i < n; ++i)
             place_piece(-1, static_cast<i16>(point), colour, flip);
@@ -66,8 +66,8 @@ TEST_F(BoardPicture, CubePlaces)
     };
     for (const cube_case& c : cases) {
         draw_board(0);
-        draw_cube(2, 32, 0);
-        draw_cube(static_cast<i16>(c.owner), static_cast<i16>(c.value), static_cast<i16>(c.flip));
+        draw_cube(CUBE_CENTRED, 32, false);
+        draw_cube(static_cast<cube_owner_code>(c.owner), static_cast<i16>(c.value), c.flip != 0);
         for (int place : {2, 7, 12}) {
             for (int r = 0; r < 3; ++r) {
                 const std::string text = row_text(place + r, 27, 5);
@@ -162,7 +162,7 @@ TEST_F(BoardPicture, DebugLevelFourMarksAndWaitsForEachChecker)
 {
     fresh_console("ab");
     draw_board(0);
-    debug_level = 4;
+    set_debug_level(4);
     place_piece(-1, 6, WHITE, 0);
     EXPECT_EQ(scripted_input_left(), 1u);
     place_piece(6, 5, WHITE, 0);  // an erase and a draw, each marked

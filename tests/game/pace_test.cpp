@@ -5,9 +5,9 @@
 #include <cstring>
 #include <map>
 
-#include "engine/match.h"
 #include "engine/random.h"
-#include "engine/settings.h"
+#include "game/match.h"
+#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -50,15 +50,12 @@ struct run_outcome {
 // Two computer-against-computer games, as `velk -G 2` in a terminal plays them.
 run_outcome run_two_games(bool paced)
 {
-    fill_hit_chances();
     fresh_console();
     set_console_backend(&impatient_terminal);
     pauses_by_length.clear();
     waits = 0;
     paced_play = paced;
-    totals = run_totals{0, 0, 0, 1};
-    seed_random(2);
-    match_loop(run_settings{2, 1, 1, 0});
+    const run_totals totals = run_match(2);
     paced_play = false;
     return run_outcome{totals, random_state(), screen()};
 }

@@ -1,34 +1,34 @@
-#include "engine/game.h"
+// One game: the opening roll, then turn after turn until a side has won.
+#include "game/game.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/pace.h"
-#include "engine/panic.h"
 #include "engine/random.h"
 #include "player/book.h"
 #include "player/cube.h"
 #include "player/search.h"
-#include "screen/board_display.h"
 #include "screen/console.h"
+#include "screen/panic.h"
+#include "ui/board_display.h"
 #include "ui/command.h"
 #include "ui/dice.h"
 #include "ui/notation.h"
+#include "ui/pace.h"
 
 namespace {
 
 constexpr int OPENING_FLICKER = 26;
-constexpr i16 PROMPT_ROW = 20;
-constexpr i16 TALLY_ROW = 22;
 
 // The state of one game; play lends parts of it to the command interpreter.
 struct game_state {
-    i16 white_is_computer;
-    i16 black_is_computer;
-    i16 flip;
+    bool white_is_computer;
+    bool black_is_computer;
+    bool flip;
     i16& cube_value;
-    i16 cube_owner = 2;
-    i16 game_result = 2;
+    i16 turn = WHITE;  // the colour to move
+    cube_owner_code cube_owner = CUBE_CENTRED;
+    game_result_code game_result = GAME_GOES_ON;
     bool first_turn = true;
     i16 die1 = 0;
     i16 die2 = 0;
@@ -37,11 +37,9 @@ struct game_state {
     char pre_command[80] = "";
 };
 
-i16 message_row(i16 colour) { return colour == WHITE ? 18 : 19; }
-
 bool is_computer(const game_state& g, i16 colour) { return colour == WHITE ? g.white_is_computer : g.black_is_computer; }
 
-void search(i16 colour, game_state& g, i16 mode)
+void search(i16 colour, game_state& g, search_mode mode)
 {
     if (colour == WHITE)
         search_white(g.die1, g.die2, mode, g.required_count, g.pre_command);
@@ -51,22 +49,33 @@ void search(i16 colour, game_state& g, i16 mode)
 
 i16 run_command(game_state& g)
 {
-    turn_context context{g.pre_command, g.cube_owner, g.cube_value, g.flip, turn,
-                         g.game_result, g.die1, g.die2, g.black_is_computer, g.white_is_computer};
+    turn_context context{.pre_command = g.pre_command,
+                         .cube_owner = g.cube_owner,
+                         .cube_value = g.cube_value,
+                         .flip_display = g.flip,
+                         .turn = g.turn,
+                         .game_result = g.game_result,
+                         .die1 = g.die1,
+                         .die2 = g.die2,
+                         .black_is_computer = g.black_is_computer,
+                         .white_is_computer = g.white_is_computer};
     return do_command(context);
 }
 
-void set_up_game(game_state& g, std::int32_t white_points, std::int32_t black_points, std::int32_t games_played)
+void set_up_game(game_state& g, const run_totals& totals)
 {
+    // The live board's checkers are drawn by the board picture.
+    set_checker_drawer(draw_checker);
     draw_board(g.flip);
-    draw_cube(2, 1, g.flip);
+    draw_cube(CUBE_CENTRED, 1, g.flip);
     g.cube_value = 1;
     clear_board();
     set_up_position(g.flip);
-    if (games_played > 0) {
+    if (totals.games_played > 0) {
         char tally[96];
-        std::snprintf(tally, sizeof tally, "Played %d games, white wins %d, black wins %d.", static_cast<int>(games_played),
-                      static_cast<int>(white_points), static_cast<int>(black_points));
+        std::snprintf(tally, sizeof tally, "Played %d games, white wins %d, black wins %d.",
+                      static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
+                      static_cast<int>(totals.black_points));
         put_text(TALLY_ROW, 0, tally, ATTR_TEXT);
     }
 }
@@ -83,27 +92,27 @@ void opening_roll(game_state& g)
             pace(pace_moment::die_face);
         }
         std::snprintf(message, sizeof message, "White rolls a %d.", g.die1);
-        put_text(18, 0, message, ATTR_TEXT);
+        put_text(WHITE_MESSAGE_ROW, 0, message, ATTR_TEXT);
         for (int i = 0; i < OPENING_FLICKER; ++i) {
             g.die2 = random_die();
             draw_die(0, g.die2);
             pace(pace_moment::die_face);
         }
         std::snprintf(message, sizeof message, "Black rolls a %d.", g.die2);
-        put_text(19, 0, message, ATTR_TEXT);
+        put_text(BLACK_MESSAGE_ROW, 0, message, ATTR_TEXT);
     } while (g.die1 == g.die2);
 
-    turn = g.die1 > g.die2 ? WHITE : BLACK;
-    std::snprintf(message, sizeof message, "%c%s starts with a %d, %d", CLEAR_TO_END, colour_name(turn), g.die1, g.die2);
-    put_text(message_row(turn), 0, message, ATTR_TEXT);
+    g.turn = g.die1 > g.die2 ? WHITE : BLACK;
+    std::snprintf(message, sizeof message, "%c%s starts with a %d, %d", CLEAR_TO_END, colour_name(g.turn), g.die1, g.die2);
+    put_text(message_row(g.turn), 0, message, ATTR_TEXT);
     g.message_column = static_cast<i16>(std::strlen(message));
 }
 
 // The cube decision or the roll prompt. Returns false when the game ended.
 bool before_roll(game_state& g)
 {
-    if (is_computer(g, turn)) {
-        want_double(turn, g.pre_command, g.cube_owner, g.cube_value);
+    if (is_computer(g, g.turn)) {
+        want_double(g.turn, g.pre_command, g.cube_owner, g.cube_value);
         if (run_command(g) == 0)
             panic("%cplay: panic: pre_command is %s\n", 7, g.pre_command);
     } else {
@@ -113,19 +122,19 @@ bool before_roll(game_state& g)
             read_line(g.pre_command, 79);
         } while (run_command(g) == 0);
     }
-    return g.game_result == 2;
+    return g.game_result == GAME_GOES_ON;
 }
 
 void computer_move(game_state& g)
 {
     if (g.first_turn)
-        first(g.die1, g.die2, turn, g.pre_command);
+        first(g.die1, g.die2, g.turn, g.pre_command);
     else
-        search(turn, g, 1);
+        search(g.turn, g, CHOOSE_MOVE);
     char message[100];
     std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
-    put_text(message_row(turn), g.message_column, message, ATTR_TEXT);
-    if (do_move(g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0)
+    put_text(message_row(g.turn), g.message_column, message, ATTR_TEXT);
+    if (do_move(g.turn, g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0)
         panic("%cplay: panic: computer move %s\n", 7, g.pre_command);
 }
 
@@ -135,30 +144,30 @@ void human_move(game_state& g)
         put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
         put_text(PROMPT_ROW, 0, "Your move: ", ATTR_TEXT);
         read_line(g.pre_command, 79);
-    } while (do_move(g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0);
+    } while (do_move(g.turn, g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0);
 }
 
-// One turn of the side in `turn`. Returns false when a quit or a declined
+// One turn of the side in `g.turn`. Returns false when a quit or a declined
 // double ended the game before the roll.
 bool play_turn(game_state& g)
 {
-    const i16 row = message_row(turn);
-    if (can_enter(turn) == 0) {
+    const i16 row = message_row(g.turn);
+    if (!can_enter(g.turn)) {
         put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
-        put_text(row, 0, turn == WHITE ? "White can not play." : "Black can not play.", ATTR_NOTICE);
+        put_text(row, 0, g.turn == WHITE ? "White can not play." : "Black can not play.", ATTR_NOTICE);
         return true;
     }
     if (!g.first_turn) {
         if (!before_roll(g))
             return false;
-        roll_dice(g.die1, g.die2, g.message_column);
+        roll_dice(g.turn, g.die1, g.die2, g.message_column);
     }
-    search(turn, g, 0);
+    search(g.turn, g, COUNT_DICE);
     if (g.required_count == 0) {
         put_text(row, g.message_column, " and can not move.", ATTR_NOTICE);
         return true;
     }
-    if (is_computer(g, turn))
+    if (is_computer(g, g.turn))
         computer_move(g);
     else
         human_move(g);
@@ -176,31 +185,30 @@ int checkers_left(i16 colour)
 
 }  // namespace
 
-i16 can_enter(i16 colour)
+bool can_enter(i16 colour)
 {
     const i16 bar = colour == WHITE ? WHITE_BAR : BLACK_BAR;
     if (count_of(board[bar], colour) == 0)
-        return 1;
+        return true;
     for (int d = 1; d <= 6; ++d) {
         const int point = colour == WHITE ? 25 - d : d;
         if (count_of(board[point], colour == WHITE ? BLACK : WHITE) < 2)
-            return 1;
+            return true;
     }
-    return 0;
+    return false;
 }
 
 void (*turn_observer)() = nullptr;
 
-i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points, std::int32_t black_points,
-         i16 flip_display, i16& cube_value, std::int32_t games_played)
+i16 play(const run_settings& settings, run_totals& totals)
 {
-    game_state g{white_is_computer, black_is_computer, flip_display, cube_value};
-    set_up_game(g, white_points, black_points, games_played);
+    game_state g{settings.white_is_computer, settings.black_is_computer, settings.flip_display, totals.cube_value};
+    set_up_game(g, totals);
     opening_roll(g);
     for (;;) {
         if (!play_turn(g))
-            return g.game_result;
-        if (is_computer(g, turn))
+            return g.game_result;  // a quit or a declined double: the code is the winner's colour
+        if (is_computer(g, g.turn))
             pace(pace_moment::turn_end);
         g.first_turn = false;
         if (turn_observer != nullptr)
@@ -209,6 +217,6 @@ i16 play(i16 white_is_computer, i16 black_is_computer, std::int32_t white_points
             return BLACK;
         if (checkers_left(WHITE) == 0)
             return WHITE;
-        turn = turn == WHITE ? BLACK : WHITE;
+        g.turn = g.turn == WHITE ? BLACK : WHITE;
     }
 }

@@ -1,0 +1,29 @@
+// One game, from the empty board to the winner.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/board.h"
+#include "game/options.h"
+
+// Totals of the run. Points are kept wide, so they never wrap.
+struct run_totals {
+    std::int32_t games_played;
+    std::int32_t white_points;
+    std::int32_t black_points;
+    i16 cube_value;  // of the last game played
+};
+
+// False when `colour` has a checker on its bar and all six entry points are
+// closed (two or more opposing checkers each).
+bool can_enter(i16 colour);
+
+// Plays one game with the run's settings and returns the winner's colour.
+// The totals so far show in the tally line before the second and later
+// games; totals.cube_value is set to 1 at the start and holds the game's
+// final value at the end.
+i16 play(const run_settings& settings, run_totals& totals);
+
+// Called at the end of every turn, before the win check, when set (for
+// tools that check the board as games are played).
+extern void (*turn_observer)();

@@ -1,0 +1,29 @@
+// The board picture: frame, point numbers, dice boxes, the doubling cube and
+// single checkers, in either orientation (flipped when the human plays White).
+#pragma once
+
+#include "engine/board.h"
+#include "engine/game_codes.h"
+#include "screen/layout.h"
+
+constexpr i16 ATTR_WHITE_CHECKER = 7;
+constexpr i16 ATTR_BLACK_CHECKER = 6;
+constexpr i16 GLYPH_WHITE = 2;  // filled smiling face
+constexpr i16 GLYPH_BLACK = 1;  // outlined smiling face
+
+// The row of the announcements of `colour`.
+inline i16 message_row(i16 colour) { return colour == WHITE ? WHITE_MESSAGE_ROW : BLACK_MESSAGE_ROW; }
+
+// Clears the screen and draws the empty board and the two dice boxes.
+void draw_board(bool flip);
+
+// Draws the cube at its owner's place; a code other than a colour's is centred.
+void draw_cube(cube_owner_code owner, i16 value, bool flip);
+
+// Draws one glyph at the place of the topmost checker of `colour` on `point`,
+// found from the point's current count of that colour.
+void move_piece(i16 point, i16 colour, i16 glyph, i16 attribute, bool flip);
+
+// The checker drawer of the live board (see set_checker_drawer): a checker
+// shown is drawn in its colour's glyph, one not shown is erased.
+void draw_checker(i16 point, i16 colour, bool shown, bool flip);

@@ -1,0 +1,168 @@
+// The parser and the search agree on what a legal move is: every move the
+// search walks, written in move notation, is accepted by do_move with the
+// same result, and do_move accepts no move the search does not walk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../player/random_positions.h"
+#include "../test_support.h"
+#include "player/search_walk.h"
+#include "ui/notation.h"
+#include "ui/settings.h"
+
+namespace {
+
+// The candidates the search scores, as scratch boards, and which one the
+// evaluator below makes the best.
+std::vector<board_array> walked;
+int chosen = -1;
+
+i16 record_candidate(const board_array& scratch, i16 evaluated)
+{
+    if (chosen < 0)
+        walked.push_back(scratch);
+    return evaluated == chosen ? 1 : 0;
+}
+
+// A scratch board as the live board shows it: the blots hit are on the bar.
+board_array settled(board_array b, i16 mover)
+{
+    const i16 opponent = mover == BLACK ? WHITE : BLACK;
+    point_counts& opponent_bar = b[opponent == BLACK ? BLACK_BAR : WHITE_BAR];
+    for (auto& p : b) {
+        count_of(opponent_bar, opponent) = static_cast<i16>(count_of(opponent_bar, opponent) + p.hits);
+        p.hits = 0;
+    }
+    return b;
+}
+
+std::string key(const board_array& b)
+{
+    std::string k;
+    for (const auto& p : b)
+        k += std::to_string(p.white) + "," + std::to_string(p.black) + ";";
+    return k;
+}
+
+struct roll_case {
+    i16 mover;
+    i16 die1;
+    i16 die2;
+};
+
+// Runs the search for `mover` on `position` with the chosen candidate; the
+// move it writes (mode 1) is the candidate numbered `chosen`.
+std::string search_text(const board_array& position, const roll_case& r, i16 count)
+{
+    board = position;
+    char text[80] = "";
+    i16 wanted = count;
+    auto search = r.mover == BLACK ? search_black_using : search_white_using;
+    search(r.die1, r.die2, 1, wanted, text, record_candidate);
+    return text;
+}
+
+i16 required_count(const board_array& position, const roll_case& r)
+{
+    board = position;
+    i16 count = 0;
+    char text[80] = "";
+    auto search = r.mover == BLACK ? search_black_using : search_white_using;
+    search(r.die1, r.die2, 0, count, text, record_candidate);
+    return count;
+}
+
+// Every point a checker of the mover could stand on before one of its
+// `count` steps: where it starts, moved on by sums of the dice.
+std::vector<i16> possible_starts(const board_array& position, const roll_case& r, i16 count)
+{
+    std::set<i16> starts;
+    const int direction = r.mover == BLACK ? 1 : -1;
+    for (i16 p = 0; p < BOARD_POINTS; ++p) {
+        if (count_of(position[p], r.mover) == 0)
+            continue;
+        for (int a = 0; a < count; ++a)
+            for (int b = 0; a + b < count; ++b) {
+                const int s = p + direction * (a * r.die1 + b * r.die2);
+                if (s >= 0 && s <= 25)
+                    starts.insert(static_cast<i16>(s));
+            }
+    }
+    return {starts.begin(), starts.end()};
+}
+
+// Calls `each` with every text of `count` steps "s/d ..." from the given
+// starts and the two dice.
+template <typename F>
+void each_text(const std::vector<i16>& starts, const roll_case& r, int count, const std::string& so_far, F each)
+{
+    if (count == 0) {
+        each(so_far);
+        return;
+    }
+    for (i16 s : starts)
+        for (i16 d : {r.die1, r.die2}) {
+            if (d == r.die2 && r.die1 == r.die2)
+                continue;
+            const std::string step = std::to_string(s) + "/" + std::to_string(d);
+            each_text(starts, r, count - 1, so_far.empty() ? step : so_far + " " + step, each);
+        }
+}
+
+TEST(ParserAndSearch, AcceptTheSameMoves)
+{
+    set_debug_level(0);
+    std::mt19937 rng(2024);
+    int cases = 0;
+    int candidates_checked = 0;
+    int texts_checked = 0;
+    while (cases < 120) {
+        const board_array position = random_position(rng);
+        const roll_case r{static_cast<i16>(cases % 2 == 0 ? BLACK : WHITE),
+                          static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng)),
+                          static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng))};
+        fresh_console();
+        const i16 count = required_count(position, r);
+        if (count == 0)
+            continue;
+        ++cases;
+        SCOPED_TRACE(::testing::Message() << colour_name(r.mover) << " rolls " << r.die1 << "," << r.die2
+                                          << " must move " << count << " on " << key(position));
+
+        walked.clear();
+        chosen = -1;
+        search_text(position, r, count);
+        std::set<std::string> results;
+        for (const auto& scratch : walked)
+            results.insert(key(settled(scratch, r.mover)));
+
+        // Each candidate, or an even spread of them when there are many.
+        const int n = static_cast<int>(walked.size());
+        const int stride = std::max(1, n / 60);
+        for (int k = 0; k < n; k += stride) {
+            chosen = k;
+            const std::string text = search_text(position, r, count);
+            board = position;
+            ASSERT_EQ(do_move(r.mover, r.die1, r.die2, text.c_str(), count, 0), count) << text;
+            EXPECT_EQ(key(board), key(settled(walked[static_cast<std::size_t>(k)], r.mover))) << text;
+            ++candidates_checked;
+        }
+
+        each_text(possible_starts(position, r, count), r, count, "", [&](const std::string& text) {
+            board = position;
+            if (do_move(r.mover, r.die1, r.die2, text.c_str(), count, 0) != 0) {
+                EXPECT_EQ(results.count(key(board)), 1u) << "accepted but never walked: " << text;
+                ++texts_checked;
+            }
+        });
+    }
+    EXPECT_GT(candidates_checked, cases);
+    EXPECT_GT(texts_checked, cases);
+}
+
+}  // namespace
