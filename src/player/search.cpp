@@ -122,7 +122,7 @@ void write_move(const walk_state& w, i16 count, char* text)
 }
 
 template <i16 Colour>
-void search(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator eval)
+void walk_search(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator eval)
 {
     using f = side_frame<Colour>;
     walk_state w{};
@@ -164,7 +164,17 @@ void search(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator eval
     put_text(15, 65, "           ", 7);
 }
 
+template <i16 Colour>
+void search(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator eval)
+{
+    walk_search<Colour>(die1, die2, mode, count, text, eval);
+    if (search_observer != nullptr)
+        search_observer(search_call{Colour, board, die1, die2, mode, count, mode == 0 ? nullptr : text});
+}
+
 }  // namespace
+
+void (*search_observer)(const search_call& call) = nullptr;
 
 void search_black_using(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator eval)
 {
