@@ -1,0 +1,173 @@
+// The board of one move search, held in the mover's view in bytes (point i:
+// 0 the mover's bar, 1 to 24 towards its home, 25 the opponent's bar), with
+// bit masks of the points that matter to the rules and every term of the
+// evaluation kept up to date as steps are applied and taken back. Scoring a
+// candidate then reads a few sums and masks instead of walking the board.
+// It gives exactly the scores of eval_black and eval_white.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/board.h"
+#include "engine/settings.h"
+
+struct mover_board {
+    std::int8_t mine[26];
+    std::int8_t theirs[26];
+    std::int8_t hits[26];
+    // A blot's danger on each point before its quarter's factor: i - 7 plus
+    // the weights of the enemy checkers up to eleven points ahead.
+    std::int16_t danger[26];
+    std::uint32_t own;      // points 0..24 holding one of ours
+    std::uint32_t blots;    // points 1..24 holding exactly one of ours
+    std::uint32_t enemy;    // points 1..25 holding an enemy checker
+    std::uint32_t blocked;  // points 1..24 holding two or more enemy checkers
+    std::uint32_t hit;      // points 1..24 where the move hit
+    int points;     // the blot and made-point terms of the contact score
+    int hit_bonus;  // 15 times the quarter of every hit point
+    int home;       // the home scan that every hit point adds once
+    int pips;       // the race's weighted pip count
+};
+
+// The board in `Colour`'s view, terms and all; `scratch` may show hits.
+void load_black_view(mover_board& b, const board_array& scratch);
+void load_white_view(mover_board& b, const board_array& scratch);
+
+namespace mover_detail {
+
+constexpr std::uint32_t bit(int i) { return 1u << i; }
+constexpr std::uint32_t ON_BOARD = 0x1fffffeu;         // points 1..24
+constexpr std::uint32_t OUTSIDE_HOME = 0x7ffffu;       // points 0..18
+constexpr std::uint32_t HOME = 0x1f80000u;             // points 19..24
+constexpr std::uint32_t LAST_EIGHT = 0x1fe0000u;       // points 17..24
+
+constexpr int quarter(int i) { return (24 - i) / 6 + 1; }
+constexpr int blot_factor(int i) { return 4 - quarter(i); }
+constexpr int made_value(int i) { return (i - 7) + 5 * (4 - quarter(i)); }
+constexpr int pip_weight(int i) { return i <= 18 ? 25 - i : 1; }
+
+inline int point_term(const mover_board& b, int i)
+{
+    const int m = b.mine[i];
+    return m == 1 ? -blot_factor(i) * b.danger[i] : m >= 2 ? made_value(i) : 0;
+}
+
+inline int home_term(const mover_board& b, int i)
+{
+    const int m = b.mine[i];
+    return i < 17 ? 0 : m >= 2 ? 5 : m == 1 ? -3 : 0;
+}
+
+// Adds `delta` of our checkers on point i (0 to 24) with every term.
+inline void change_mine(mover_board& b, int i, int delta)
+{
+    if (i == 0) {
+        b.mine[0] = static_cast<std::int8_t>(b.mine[0] + delta);
+        b.own = b.mine[0] != 0 ? b.own | bit(0) : b.own & ~bit(0);
+        return;
+    }
+    b.points -= point_term(b, i);
+    b.home -= home_term(b, i);
+    b.mine[i] = static_cast<std::int8_t>(b.mine[i] + delta);
+    b.pips += delta * pip_weight(i);
+    b.points += point_term(b, i);
+    b.home += home_term(b, i);
+    const int m = b.mine[i];
+    b.own = m != 0 ? b.own | bit(i) : b.own & ~bit(i);
+    b.blots = m == 1 ? b.blots | bit(i) : b.blots & ~bit(i);
+}
+
+// The enemy blot on q leaves (sign -1) or comes back (+1): the dangers of
+// our points behind it change with it.
+inline void shift_danger(mover_board& b, int q, int sign)
+{
+    const int from = q - 11 > 1 ? q - 11 : 1;
+    for (int i = from; i < q; ++i) {
+        const int h = sign * hit_chances[q - i];
+        b.danger[i] = static_cast<std::int16_t>(b.danger[i] + h);
+        if (b.mine[i] == 1)
+            b.points -= blot_factor(i) * h;
+    }
+}
+
+}  // namespace mover_detail
+
+// The start points from which a step of `die` is legal, as bits 0..24.
+inline std::uint32_t legal_starts(const mover_board& b, int die)
+{
+    using namespace mover_detail;
+    std::uint32_t starts = b.own & ~(b.blocked >> die) & (bit(25 - die) - 1);
+    if ((b.own & OUTSIDE_HOME) == 0) {
+        // Bearing off: the exact die, or a larger one from the farthest checker.
+        starts |= b.own & bit(25 - die);
+        const std::uint32_t home = b.own & HOME;
+        if (home != 0) {
+            const int farthest = __builtin_ctz(home);
+            if (farthest + die > 25)
+                starts |= bit(farthest);
+        }
+    }
+    return starts;
+}
+
+// Applies a legal step; answers true when it hit.
+inline bool apply_step(mover_board& b, int p, int die)
+{
+    using namespace mover_detail;
+    change_mine(b, p, -1);
+    const int q = p + die;
+    if (q > 24)
+        return false;
+    const bool hit = b.theirs[q] == 1;
+    if (hit) {
+        b.theirs[q] = 0;
+        b.enemy &= ~bit(q);
+        ++b.hits[q];
+        b.hit |= bit(q);
+        b.hit_bonus += 15 * quarter(q);
+        shift_danger(b, q, -1);
+    }
+    change_mine(b, q, 1);
+    return hit;
+}
+
+// Exact inverse of apply_step; `hit` is what it answered.
+inline void take_back_step(mover_board& b, int p, int die, bool hit)
+{
+    using namespace mover_detail;
+    const int q = p + die;
+    if (q <= 24) {
+        change_mine(b, q, -1);
+        if (hit) {
+            b.theirs[q] = 1;
+            b.enemy |= bit(q);
+            if (--b.hits[q] == 0)
+                b.hit &= ~bit(q);
+            b.hit_bonus -= 15 * quarter(q);
+            shift_danger(b, q, 1);
+        }
+    }
+    change_mine(b, p, 1);
+}
+
+// The evaluation's score of the position, for the mover.
+inline i16 score_position(const mover_board& b)
+{
+    using namespace mover_detail;
+    const std::uint32_t enemy_on = b.enemy & ON_BOARD;
+    const int top_enemy = enemy_on != 0 ? 31 - __builtin_clz(enemy_on) : 0;
+    const int top_enemy_or_bar = (b.enemy & bit(25)) != 0 ? 25 : top_enemy;
+    const std::uint32_t own_on = b.own & ON_BOARD;
+    const int lowest_own = own_on != 0 ? __builtin_ctz(own_on) : 25;
+    const int highest_hit = b.hit != 0 ? 31 - __builtin_clz(b.hit) : 0;
+
+    int score = 0;
+    if (b.hit != 0 && top_enemy_or_bar <= 10 && __builtin_ctz(b.hit) <= 10)
+        score = 30000;
+    const std::uint32_t high_blots = b.blots & LAST_EIGHT;
+    if (high_blots != 0 && lowest_own > 16 && (b.hit != 0 || top_enemy_or_bar > 31 - __builtin_clz(high_blots)))
+        score = -30000;
+    if (top_enemy < lowest_own && highest_hit < lowest_own)
+        return static_cast<i16>(score - b.pips);
+    return static_cast<i16>(score + b.points + b.hit_bonus + __builtin_popcount(b.hit) * b.home);
+}
