@@ -4,15 +4,16 @@
 
 namespace {
 
-// One enemy count's weight at a distance: one full, two half, more double.
+// The danger an enemy point with `count` checkers adds to our blots behind
+// it at each distance: one full weight, two half, three or more double.
 int threat(int count, int distance)
 {
     const int h = hit_chances[distance];
-    return count == 0 ? 0 : count == 1 ? h : count == 2 ? h / 2 : 2 * h;
+    return count == 1 ? h : count == 2 ? h / 2 : 2 * h;
 }
 
 template <i16 Colour>
-void load_view(mover_board& b, const board_array& s)
+void load_view(mover_board& b, const board_array& s, bool scoring)
 {
     using f = side_frame<Colour>;
     using namespace mover_detail;
@@ -20,27 +21,36 @@ void load_view(mover_board& b, const board_array& s)
     for (int i = 0; i <= 25; ++i) {
         b.theirs[i] = static_cast<std::int8_t>(f::theirs(s, i));
         b.hits[i] = static_cast<std::int8_t>(f::hits(s, i));
-        if (b.theirs[i] != 0 && i >= 1)
+        if (i == 0)
+            continue;
+        if (b.theirs[i] != 0)
             b.enemy |= bit(i);
-        if (b.theirs[i] >= 2 && i >= 1 && i <= 24)
+        if (b.theirs[i] >= 2 && i <= 24)
             b.blocked |= bit(i);
-        if (b.hits[i] != 0 && i >= 1 && i <= 24) {
+        if (b.hits[i] != 0 && i <= 24) {
             b.hit |= bit(i);
+            ++b.hit_points;
             b.hit_bonus += 15 * quarter(i);
         }
     }
-    for (int i = 1; i <= 24; ++i) {
-        int d = i - 7;
-        for (int m = i + 1; m <= 25 && m <= i + 11; ++m)
-            d += threat(b.theirs[m], m - i);
-        b.danger[i] = static_cast<std::int16_t>(d);
+    if (scoring) {
+        for (int i = 1; i <= 24; ++i)
+            b.danger[i] = static_cast<std::int16_t>(i - 7);
+        for (std::uint32_t e = b.enemy; e != 0; e &= e - 1) {
+            const int m = __builtin_ctz(e);
+            for (int i = m - 11 > 1 ? m - 11 : 1; i < m; ++i)
+                b.danger[i] = static_cast<std::int16_t>(b.danger[i] + threat(b.theirs[m], m - i));
+        }
+        for (int i = 1; i <= 24; ++i)
+            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * b.danger[i]);
     }
-    // Our checkers arrive one by one, which builds every term.
+    // Our checkers arrive point by point, which builds every term.
     for (int i = 0; i <= 24; ++i)
-        change_mine(b, i, f::mine(s, i));
+        if (f::mine(s, i) != 0)
+            change_mine(b, i, f::mine(s, i));
 }
 
 }  // namespace
 
-void load_black_view(mover_board& b, const board_array& scratch) { load_view<BLACK>(b, scratch); }
-void load_white_view(mover_board& b, const board_array& scratch) { load_view<WHITE>(b, scratch); }
+void load_black_view(mover_board& b, const board_array& scratch, bool scoring) { load_view<BLACK>(b, scratch, scoring); }
+void load_white_view(mover_board& b, const board_array& scratch, bool scoring) { load_view<WHITE>(b, scratch, scoring); }

@@ -6,6 +6,7 @@
 // It gives exactly the scores of eval_black and eval_white.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/board.h"
@@ -18,20 +19,24 @@ struct mover_board {
     // A blot's danger on each point before its quarter's factor: i - 7 plus
     // the weights of the enemy checkers up to eleven points ahead.
     std::int16_t danger[26];
+    // What a blot on each point costs: its danger times its quarter's factor.
+    std::int16_t blot_cost[26];
     std::uint32_t own;      // points 0..24 holding one of ours
     std::uint32_t blots;    // points 1..24 holding exactly one of ours
     std::uint32_t enemy;    // points 1..25 holding an enemy checker
     std::uint32_t blocked;  // points 1..24 holding two or more enemy checkers
     std::uint32_t hit;      // points 1..24 where the move hit
+    int hit_points; // how many points the move hit on
     int points;     // the blot and made-point terms of the contact score
     int hit_bonus;  // 15 times the quarter of every hit point
     int home;       // the home scan that every hit point adds once
     int pips;       // the race's weighted pip count
 };
 
-// The board in `Colour`'s view, terms and all; `scratch` may show hits.
-void load_black_view(mover_board& b, const board_array& scratch);
-void load_white_view(mover_board& b, const board_array& scratch);
+// The board in `Colour`'s view; `scratch` may show hits. Without `scoring`
+// only what the rules need is set (for counting searches).
+void load_black_view(mover_board& b, const board_array& scratch, bool scoring = true);
+void load_white_view(mover_board& b, const board_array& scratch, bool scoring = true);
 
 namespace mover_detail {
 
@@ -42,20 +47,34 @@ constexpr std::uint32_t HOME = 0x1f80000u;             // points 19..24
 constexpr std::uint32_t LAST_EIGHT = 0x1fe0000u;       // points 17..24
 
 constexpr int quarter(int i) { return (24 - i) / 6 + 1; }
-constexpr int blot_factor(int i) { return 4 - quarter(i); }
-constexpr int made_value(int i) { return (i - 7) + 5 * (4 - quarter(i)); }
-constexpr int pip_weight(int i) { return i <= 18 ? 25 - i : 1; }
+
+// Per-point values looked up rather than worked out in the inner loop.
+template <typename F>
+constexpr std::array<int, 26> per_point(F value)
+{
+    std::array<int, 26> table{};
+    for (int i = 1; i <= 24; ++i)
+        table[i] = value(i);
+    return table;
+}
+
+constexpr auto QUARTER = per_point([](int i) { return quarter(i); });
+constexpr auto BLOT_FACTOR = per_point([](int i) { return 4 - quarter(i); });
+constexpr auto MADE_VALUE = per_point([](int i) { return (i - 7) + 5 * (4 - quarter(i)); });
+constexpr auto PIP_WEIGHT = per_point([](int i) { return i <= 18 ? 25 - i : 1; });
+constexpr auto HOME_MADE = per_point([](int i) { return i >= 17 ? 5 : 0; });
+constexpr auto HOME_BLOT = per_point([](int i) { return i >= 17 ? -3 : 0; });
 
 inline int point_term(const mover_board& b, int i)
 {
     const int m = b.mine[i];
-    return m == 1 ? -blot_factor(i) * b.danger[i] : m >= 2 ? made_value(i) : 0;
+    return m == 1 ? b.blot_cost[i] : m >= 2 ? MADE_VALUE[i] : 0;
 }
 
 inline int home_term(const mover_board& b, int i)
 {
     const int m = b.mine[i];
-    return i < 17 ? 0 : m >= 2 ? 5 : m == 1 ? -3 : 0;
+    return m == 1 ? HOME_BLOT[i] : m >= 2 ? HOME_MADE[i] : 0;
 }
 
 // Adds `delta` of our checkers on point i (0 to 24) with every term.
@@ -69,7 +88,7 @@ inline void change_mine(mover_board& b, int i, int delta)
     b.points -= point_term(b, i);
     b.home -= home_term(b, i);
     b.mine[i] = static_cast<std::int8_t>(b.mine[i] + delta);
-    b.pips += delta * pip_weight(i);
+    b.pips += delta * PIP_WEIGHT[i];
     b.points += point_term(b, i);
     b.home += home_term(b, i);
     const int m = b.mine[i];
@@ -84,9 +103,11 @@ inline void shift_danger(mover_board& b, int q, int sign)
     const int from = q - 11 > 1 ? q - 11 : 1;
     for (int i = from; i < q; ++i) {
         const int h = sign * hit_chances[q - i];
+        const int cost = BLOT_FACTOR[i] * h;
         b.danger[i] = static_cast<std::int16_t>(b.danger[i] + h);
+        b.blot_cost[i] = static_cast<std::int16_t>(b.blot_cost[i] - cost);
         if (b.mine[i] == 1)
-            b.points -= blot_factor(i) * h;
+            b.points -= cost;
     }
 }
 
@@ -124,7 +145,8 @@ inline bool apply_step(mover_board& b, int p, int die)
         b.enemy &= ~bit(q);
         ++b.hits[q];
         b.hit |= bit(q);
-        b.hit_bonus += 15 * quarter(q);
+        ++b.hit_points;
+        b.hit_bonus += 15 * QUARTER[q];
         shift_danger(b, q, -1);
     }
     change_mine(b, q, 1);
@@ -141,9 +163,11 @@ inline void take_back_step(mover_board& b, int p, int die, bool hit)
         if (hit) {
             b.theirs[q] = 1;
             b.enemy |= bit(q);
-            if (--b.hits[q] == 0)
+            if (--b.hits[q] == 0) {
                 b.hit &= ~bit(q);
-            b.hit_bonus -= 15 * quarter(q);
+                --b.hit_points;
+            }
+            b.hit_bonus -= 15 * QUARTER[q];
             shift_danger(b, q, 1);
         }
     }
@@ -169,5 +193,5 @@ inline i16 score_position(const mover_board& b)
         score = -30000;
     if (top_enemy < lowest_own && highest_hit < lowest_own)
         return static_cast<i16>(score - b.pips);
-    return static_cast<i16>(score + b.points + b.hit_bonus + __builtin_popcount(b.hit) * b.home);
+    return static_cast<i16>(score + b.points + b.hit_bonus + b.hit_points * b.home);
 }

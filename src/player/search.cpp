@@ -108,9 +108,9 @@ void quick_search(i16 die1, i16 die2, i16 mode, i16& count, char* text)
     quick_walk w{};
     w.white = Colour == WHITE;
     if constexpr (Colour == BLACK)
-        load_black_view(w.b, board);
+        load_black_view(w.b, board, mode != 0);
     else
-        load_white_view(w.b, board);
+        load_white_view(w.b, board, mode != 0);
     w.bar = w.b.mine[0];
     w.max_steps = die1 == die2 ? 4 : 2;
     w.notice = Colour == BLACK ? "Thinking..." : "Hmmm.......";

@@ -71,7 +71,8 @@ struct console_backend {
 void set_console_backend(const console_backend* backend);
 const console_backend* current_console_backend();
 
-// The headless backend: nothing is drawn, keys are bytes of standard input.
+// The headless backend: nothing is drawn (the model is not kept up to date
+// either, since nobody sees it), keys are bytes of standard input.
 const console_backend* headless_backend();
 
 // A scripted backend for tests: keys are the bytes of `input`, then end of
