@@ -119,9 +119,11 @@ void computer_move(game_state& g)
         first(g.die1, g.die2, turn, g.pre_command);
     else
         search(turn, g, 1);
-    char message[100];
-    std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
-    put_text(message_row(turn), g.message_column, message, ATTR_TEXT);
+    if (screen_drawn()) {
+        char message[100];
+        std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
+        put_text(message_row(turn), g.message_column, message, ATTR_TEXT);
+    }
     if (do_move(g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0)
         panic("%cplay: panic: computer move %s\n", 7, g.pre_command);
 }

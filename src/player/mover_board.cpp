@@ -30,7 +30,7 @@ void load_view(mover_board& b, const board_array& s, bool scoring)
         if (b.hits[i] != 0 && i <= 24) {
             b.hit |= bit(i);
             ++b.hit_points;
-            b.hit_bonus += 15 * quarter(i);
+            b.hit_bonus += 15 * QUARTER[i];
         }
     }
     if (scoring) {
@@ -41,8 +41,10 @@ void load_view(mover_board& b, const board_array& s, bool scoring)
             for (int i = m - 11 > 1 ? m - 11 : 1; i < m; ++i)
                 b.danger[i] = static_cast<std::int16_t>(b.danger[i] + threat(b.theirs[m], m - i));
         }
-        for (int i = 1; i <= 24; ++i)
-            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * b.danger[i]);
+        for (int i = 1; i <= 24; ++i) {
+            b.term[i][1] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * b.danger[i]);
+            b.term[i][2] = static_cast<std::int16_t>(MADE_VALUE[i]);
+        }
     }
     // Our checkers arrive point by point, which builds every term.
     for (int i = 0; i <= 24; ++i)

@@ -19,21 +19,22 @@ struct mover_board {
     // A blot's danger on each point before its quarter's factor: i - 7 plus
     // the weights of the enemy checkers up to eleven points ahead.
     std::int16_t danger[26];
-    // What a blot on each point costs: its danger times its quarter's factor.
-    std::int16_t blot_cost[26];
+    // The contact term of each point by how many of ours stand on it: none
+    // (0), one (the blot's cost) or two and more (the made point's value).
+    std::int16_t term[26][3];
     std::uint32_t own;      // points 0..24 holding one of ours
     std::uint32_t blots;    // points 1..24 holding exactly one of ours
     std::uint32_t enemy;    // points 1..25 holding an enemy checker
     std::uint32_t blocked;  // points 1..24 holding two or more enemy checkers
     std::uint32_t hit;      // points 1..24 where the move hit
-    int hit_points; // how many points the move hit on
-    int points;     // the blot and made-point terms of the contact score
-    int hit_bonus;  // 15 times the quarter of every hit point
-    int home;       // the home scan that every hit point adds once
-    int pips;       // the race's weighted pip count
+    int hit_points;         // how many points the move hit on
+    int points;             // the blot and made-point terms of the contact score
+    int hit_bonus;          // 15 times the quarter of every hit point
+    int home;               // the home scan that every hit point adds once
+    int pips;               // the race's weighted pip count
 };
 
-// The board in `Colour`'s view; `scratch` may show hits. Without `scoring`
+// The board in the mover's view; `scratch` may show hits. Without `scoring`
 // only what the rules need is set (for counting searches).
 void load_black_view(mover_board& b, const board_array& scratch, bool scoring = true);
 void load_white_view(mover_board& b, const board_array& scratch, bool scoring = true);
@@ -41,10 +42,10 @@ void load_white_view(mover_board& b, const board_array& scratch, bool scoring = 
 namespace mover_detail {
 
 constexpr std::uint32_t bit(int i) { return 1u << i; }
-constexpr std::uint32_t ON_BOARD = 0x1fffffeu;         // points 1..24
-constexpr std::uint32_t OUTSIDE_HOME = 0x7ffffu;       // points 0..18
-constexpr std::uint32_t HOME = 0x1f80000u;             // points 19..24
-constexpr std::uint32_t LAST_EIGHT = 0x1fe0000u;       // points 17..24
+constexpr std::uint32_t ON_BOARD = 0x1fffffeu;    // points 1..24
+constexpr std::uint32_t OUTSIDE_HOME = 0x7ffffu;  // points 0..18
+constexpr std::uint32_t HOME = 0x1f80000u;        // points 19..24
+constexpr std::uint32_t LAST_EIGHT = 0x1fe0000u;  // points 17..24
 
 constexpr int quarter(int i) { return (24 - i) / 6 + 1; }
 
@@ -62,38 +63,69 @@ constexpr auto QUARTER = per_point([](int i) { return quarter(i); });
 constexpr auto BLOT_FACTOR = per_point([](int i) { return 4 - quarter(i); });
 constexpr auto MADE_VALUE = per_point([](int i) { return (i - 7) + 5 * (4 - quarter(i)); });
 constexpr auto PIP_WEIGHT = per_point([](int i) { return i <= 18 ? 25 - i : 1; });
-constexpr auto HOME_MADE = per_point([](int i) { return i >= 17 ? 5 : 0; });
-constexpr auto HOME_BLOT = per_point([](int i) { return i >= 17 ? -3 : 0; });
+// The home scan's value of a point by how many of ours stand on it.
+constexpr std::array<std::array<int, 3>, 26> HOME_TERM = [] {
+    std::array<std::array<int, 3>, 26> table{};
+    for (int i = 17; i <= 24; ++i)
+        table[i] = {0, -3, 5};
+    return table;
+}();
 
-inline int point_term(const mover_board& b, int i)
+// None, one, or two and more.
+constexpr int count_class(int m) { return m < 2 ? m : 2; }
+
+constexpr std::uint32_t with_bit(std::uint32_t mask, int i, bool on)
 {
-    const int m = b.mine[i];
-    return m == 1 ? b.blot_cost[i] : m >= 2 ? MADE_VALUE[i] : 0;
+    return (mask & ~bit(i)) | (static_cast<std::uint32_t>(on) << i);
 }
 
-inline int home_term(const mover_board& b, int i)
+}  // namespace mover_detail
+
+// What our own checkers contribute: their masks and sums.
+struct own_terms {
+    std::uint32_t own;
+    std::uint32_t blots;
+    int points;
+    int home;
+    int pips;
+};
+
+// `t` with `delta` more of our checkers on point i (0 to 24) of `b`.
+inline void add_checkers(own_terms& t, const mover_board& b, int i, int delta)
 {
-    const int m = b.mine[i];
-    return m == 1 ? HOME_BLOT[i] : m >= 2 ? HOME_MADE[i] : 0;
+    using namespace mover_detail;
+    const int m = b.mine[i] + delta;
+    t.own = with_bit(t.own, i, m != 0);
+    if (i == 0)
+        return;  // the bar has no terms
+    const int before = count_class(b.mine[i]);
+    const int after = count_class(m);
+    t.points += b.term[i][after] - b.term[i][before];
+    t.home += HOME_TERM[i][after] - HOME_TERM[i][before];
+    t.pips += delta * PIP_WEIGHT[i];
+    t.blots = with_bit(t.blots, i, m == 1);
+}
+
+namespace mover_detail {
+
+inline own_terms own_terms_of(const mover_board& b) { return {b.own, b.blots, b.points, b.home, b.pips}; }
+
+inline void set_own_terms(mover_board& b, const own_terms& t)
+{
+    b.own = t.own;
+    b.blots = t.blots;
+    b.points = t.points;
+    b.home = t.home;
+    b.pips = t.pips;
 }
 
 // Adds `delta` of our checkers on point i (0 to 24) with every term.
 inline void change_mine(mover_board& b, int i, int delta)
 {
-    if (i == 0) {
-        b.mine[0] = static_cast<std::int8_t>(b.mine[0] + delta);
-        b.own = b.mine[0] != 0 ? b.own | bit(0) : b.own & ~bit(0);
-        return;
-    }
-    b.points -= point_term(b, i);
-    b.home -= home_term(b, i);
+    own_terms t = own_terms_of(b);
+    add_checkers(t, b, i, delta);
+    set_own_terms(b, t);
     b.mine[i] = static_cast<std::int8_t>(b.mine[i] + delta);
-    b.pips += delta * PIP_WEIGHT[i];
-    b.points += point_term(b, i);
-    b.home += home_term(b, i);
-    const int m = b.mine[i];
-    b.own = m != 0 ? b.own | bit(i) : b.own & ~bit(i);
-    b.blots = m == 1 ? b.blots | bit(i) : b.blots & ~bit(i);
 }
 
 // The enemy blot on q leaves (sign -1) or comes back (+1): the dangers of
@@ -105,7 +137,7 @@ inline void shift_danger(mover_board& b, int q, int sign)
         const int h = sign * hit_chances[q - i];
         const int cost = BLOT_FACTOR[i] * h;
         b.danger[i] = static_cast<std::int16_t>(b.danger[i] + h);
-        b.blot_cost[i] = static_cast<std::int16_t>(b.blot_cost[i] - cost);
+        b.term[i][1] = static_cast<std::int16_t>(b.term[i][1] - cost);
         if (b.mine[i] == 1)
             b.points -= cost;
     }
@@ -130,6 +162,9 @@ inline std::uint32_t legal_starts(const mover_board& b, int die)
     }
     return starts;
 }
+
+// True when a legal step from p with `die` hits a blot.
+inline bool step_hits(const mover_board& b, int p, int die) { return p + die <= 24 && b.theirs[p + die] == 1; }
 
 // Applies a legal step; answers true when it hit.
 inline bool apply_step(mover_board& b, int p, int die)
@@ -174,24 +209,37 @@ inline void take_back_step(mover_board& b, int p, int die, bool hit)
     change_mine(b, p, 1);
 }
 
-// The evaluation's score of the position, for the mover.
-inline i16 score_position(const mover_board& b)
+// The evaluation's score from the opponent's side of `b` and our `t`.
+inline i16 score_with(const mover_board& b, const own_terms& t)
 {
     using namespace mover_detail;
     const std::uint32_t enemy_on = b.enemy & ON_BOARD;
     const int top_enemy = enemy_on != 0 ? 31 - __builtin_clz(enemy_on) : 0;
     const int top_enemy_or_bar = (b.enemy & bit(25)) != 0 ? 25 : top_enemy;
-    const std::uint32_t own_on = b.own & ON_BOARD;
+    const std::uint32_t own_on = t.own & ON_BOARD;
     const int lowest_own = own_on != 0 ? __builtin_ctz(own_on) : 25;
     const int highest_hit = b.hit != 0 ? 31 - __builtin_clz(b.hit) : 0;
 
     int score = 0;
     if (b.hit != 0 && top_enemy_or_bar <= 10 && __builtin_ctz(b.hit) <= 10)
         score = 30000;
-    const std::uint32_t high_blots = b.blots & LAST_EIGHT;
+    const std::uint32_t high_blots = t.blots & LAST_EIGHT;
     if (high_blots != 0 && lowest_own > 16 && (b.hit != 0 || top_enemy_or_bar > 31 - __builtin_clz(high_blots)))
         score = -30000;
     if (top_enemy < lowest_own && highest_hit < lowest_own)
-        return static_cast<i16>(score - b.pips);
-    return static_cast<i16>(score + b.points + b.hit_bonus + b.hit_points * b.home);
+        return static_cast<i16>(score - t.pips);
+    return static_cast<i16>(score + t.points + b.hit_bonus + b.hit_points * t.home);
+}
+
+// The evaluation's score of the position, for the mover.
+inline i16 score_position(const mover_board& b) { return score_with(b, mover_detail::own_terms_of(b)); }
+
+// The score after a legal step that does not hit, without applying it.
+inline i16 score_after_quiet_step(const mover_board& b, int p, int die)
+{
+    own_terms t = mover_detail::own_terms_of(b);
+    add_checkers(t, b, p, -1);
+    if (p + die <= 24)
+        add_checkers(t, b, p + die, 1);
+    return score_with(b, t);
 }

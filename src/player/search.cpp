@@ -66,11 +66,10 @@ bool count_walk(quick_walk& w, i16& count)
 }
 
 template <bool observed>
-void score_candidate(quick_walk& w)
+void score_candidate(quick_walk& w, i16 score)
 {
     if (w.evaluated == 80)
         put_text(15, 65, w.notice, 7);
-    const i16 score = score_position(w.b);
     ++w.evaluated;
     if (!observed && w.best.found && score <= w.best.score)
         return;
@@ -90,10 +89,15 @@ void choose_walk(quick_walk& w)
     const int die = w.dice[depth];
     for (std::uint32_t starts = starts_at(w, depth, die); starts != 0; starts &= starts - 1) {
         const int p = __builtin_ctz(starts);
-        const bool hit = apply_step(w.b, p, die);
         w.starts[depth] = static_cast<i16>(p);
+        // The last step is scored without being applied unless it hits.
+        if (length == w.wanted && !step_hits(w.b, p, die)) {
+            score_candidate<observed>(w, score_after_quiet_step(w.b, p, die));
+            continue;
+        }
+        const bool hit = apply_step(w.b, p, die);
         if (length == w.wanted) {
-            score_candidate<observed>(w);
+            score_candidate<observed>(w, score_position(w.b));
         } else if constexpr (length < 4) {
             if (length < w.max_steps)
                 choose_walk<depth + 1, observed>(w);

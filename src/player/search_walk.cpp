@@ -126,19 +126,25 @@ void walk_search(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator
 
 }  // namespace
 
+// Groups "start/die" separated by blanks, written by hand: this runs for
+// every computer move. Start points are 0 to 25 and dice 1 to 6.
 void write_move_text(const i16* starts, const i16* dice, i16 count, char* text)
 {
-    const i16* s = starts;
-    const i16* d = dice;
-    switch (count) {
-    case 1: std::snprintf(text, TEXT_SIZE, "%d/%d", s[0], d[0]); break;
-    case 2: std::snprintf(text, TEXT_SIZE, "%d/%d %d/%d", s[0], d[0], s[1], d[1]); break;
-    case 3: std::snprintf(text, TEXT_SIZE, "%d/%d %d/%d %d/%d", s[0], d[0], s[1], d[1], s[2], d[2]); break;
-    case 4:
-        std::snprintf(text, TEXT_SIZE, "%d/%d %d/%d %d/%d %d/%d", s[0], d[0], s[1], d[1], s[2], d[2], s[3], d[3]);
-        break;
-    default: std::snprintf(text, TEXT_SIZE, "software bug?"); break;
+    if (count < 1 || count > 4) {
+        std::snprintf(text, TEXT_SIZE, "software bug?");
+        return;
     }
+    char* out = text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            *out++ = ' ';
+        if (starts[i] >= 10)
+            *out++ = static_cast<char>('0' + starts[i] / 10);
+        *out++ = static_cast<char>('0' + starts[i] % 10);
+        *out++ = '/';
+        *out++ = static_cast<char>('0' + dice[i]);
+    }
+    *out = '\0';
 }
 
 void search_black_using(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator eval)

@@ -68,6 +68,8 @@ i16 display_position(i16 point, i16 flip)
 
 void draw_board(i16 flip)
 {
+    if (!screen_drawn())
+        return;
     clear_screen();
     draw_frame_row(1, '\xC9', '\xCD', '\xCB', '\xBB');
     draw_frame_row(15, '\xC8', '\xCD', '\xCA', '\xBC');
@@ -83,6 +85,8 @@ void draw_board(i16 flip)
 
 void draw_cube(i16 owner, i16 value, i16 flip)
 {
+    if (!screen_drawn())
+        return;
     char number[8];
     std::snprintf(number, sizeof number, "%2d", value);
     if (flip == 1 && (owner == 0 || owner == 1))

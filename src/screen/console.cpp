@@ -410,6 +410,8 @@ void console_shutdown()
 
 void set_screen_enabled(bool enabled) { screen_enabled = enabled; }
 
+bool screen_drawn() { return drawing(); }
+
 const screen_model& screen() { return model; }
 
 void reset_screen()

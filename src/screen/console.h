@@ -90,6 +90,10 @@ void console_shutdown();
 // measuring the game without it). On by default.
 void set_screen_enabled(bool enabled);
 
+// False when drawing does nothing (the screen is off, or nobody sees it):
+// callers may then skip building what would only be drawn.
+bool screen_drawn();
+
 // Read-only view of the model, and a reset to the power-on state.
 const screen_model& screen();
 void reset_screen();
