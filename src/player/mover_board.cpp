@@ -46,10 +46,17 @@ void load_view(mover_board& b, const board_array& s, bool scoring)
             b.term[i][2] = static_cast<std::int16_t>(MADE_VALUE[i]);
         }
     }
-    // Our checkers arrive point by point, which builds every term.
-    for (int i = 0; i <= 24; ++i)
-        if (f::mine(s, i) != 0)
-            change_mine(b, i, f::mine(s, i));
+    for (int i = 0; i <= 24; ++i) {
+        const int m = f::mine(s, i);
+        b.mine[i] = static_cast<std::int8_t>(m);
+        b.own = with_bit(b.own, i, m != 0);
+        if (i == 0 || !scoring)
+            continue;
+        b.blots = with_bit(b.blots, i, m == 1);
+        b.points += b.term[i][count_class(m)];
+        b.home += HOME_TERM[i][count_class(m)];
+        b.pips += m * PIP_WEIGHT[i];
+    }
 }
 
 }  // namespace

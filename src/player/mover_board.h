@@ -209,37 +209,61 @@ inline void take_back_step(mover_board& b, int p, int die, bool hit)
     change_mine(b, p, 1);
 }
 
-// The evaluation's score from the opponent's side of `b` and our `t`.
-inline i16 score_with(const mover_board& b, const own_terms& t)
+// What a position's score takes from the opponent's side and the hits,
+// which a step that does not hit leaves as they are.
+struct score_context {
+    int top_enemy;         // highest point 1..24 with an enemy checker, or 0
+    int top_enemy_or_bar;  // 25 when the enemy has a checker on its bar
+    int highest_hit;       // highest point hit on, or 0
+    bool any_hit;
+    int far_hit;           // 30000 for a far hit that the enemy can never pass, else 0
+    int hit_bonus;
+    int hit_points;
+};
+
+inline score_context score_context_of(const mover_board& b)
 {
     using namespace mover_detail;
+    score_context c{};
     const std::uint32_t enemy_on = b.enemy & ON_BOARD;
-    const int top_enemy = enemy_on != 0 ? 31 - __builtin_clz(enemy_on) : 0;
-    const int top_enemy_or_bar = (b.enemy & bit(25)) != 0 ? 25 : top_enemy;
+    c.top_enemy = enemy_on != 0 ? 31 - __builtin_clz(enemy_on) : 0;
+    c.top_enemy_or_bar = (b.enemy & bit(25)) != 0 ? 25 : c.top_enemy;
+    c.any_hit = b.hit != 0;
+    c.highest_hit = c.any_hit ? 31 - __builtin_clz(b.hit) : 0;
+    c.far_hit = c.any_hit && c.top_enemy_or_bar <= 10 && __builtin_ctz(b.hit) <= 10 ? 30000 : 0;
+    c.hit_bonus = b.hit_bonus;
+    c.hit_points = b.hit_points;
+    return c;
+}
+
+// The evaluation's score from the opponent's side `c` and our `t`.
+inline i16 score_with(const score_context& c, const own_terms& t)
+{
+    using namespace mover_detail;
     const std::uint32_t own_on = t.own & ON_BOARD;
     const int lowest_own = own_on != 0 ? __builtin_ctz(own_on) : 25;
-    const int highest_hit = b.hit != 0 ? 31 - __builtin_clz(b.hit) : 0;
-
-    int score = 0;
-    if (b.hit != 0 && top_enemy_or_bar <= 10 && __builtin_ctz(b.hit) <= 10)
-        score = 30000;
+    int score = c.far_hit;
     const std::uint32_t high_blots = t.blots & LAST_EIGHT;
-    if (high_blots != 0 && lowest_own > 16 && (b.hit != 0 || top_enemy_or_bar > 31 - __builtin_clz(high_blots)))
+    if (high_blots != 0 && lowest_own > 16 && (c.any_hit || c.top_enemy_or_bar > 31 - __builtin_clz(high_blots)))
         score = -30000;
-    if (top_enemy < lowest_own && highest_hit < lowest_own)
+    if (c.top_enemy < lowest_own && c.highest_hit < lowest_own)
         return static_cast<i16>(score - t.pips);
-    return static_cast<i16>(score + t.points + b.hit_bonus + b.hit_points * t.home);
+    return static_cast<i16>(score + t.points + c.hit_bonus + c.hit_points * t.home);
 }
 
 // The evaluation's score of the position, for the mover.
-inline i16 score_position(const mover_board& b) { return score_with(b, mover_detail::own_terms_of(b)); }
+inline i16 score_position(const mover_board& b)
+{
+    return score_with(score_context_of(b), mover_detail::own_terms_of(b));
+}
 
-// The score after a legal step that does not hit, without applying it.
-inline i16 score_after_quiet_step(const mover_board& b, int p, int die)
+// The score after a legal step that does not hit, without applying it; `c`
+// is the context of `b`.
+inline i16 score_after_quiet_step(const mover_board& b, const score_context& c, int p, int die)
 {
     own_terms t = mover_detail::own_terms_of(b);
     add_checkers(t, b, p, -1);
     if (p + die <= 24)
         add_checkers(t, b, p + die, 1);
-    return score_with(b, t);
+    return score_with(c, t);
 }

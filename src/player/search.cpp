@@ -87,12 +87,17 @@ void choose_walk(quick_walk& w)
 {
     constexpr int length = depth + 1;
     const int die = w.dice[depth];
-    for (std::uint32_t starts = starts_at(w, depth, die); starts != 0; starts &= starts - 1) {
+    std::uint32_t starts = starts_at(w, depth, die);
+    if (starts == 0)
+        return;
+    const bool last = length == w.wanted;
+    const score_context context = last ? score_context_of(w.b) : score_context{};
+    for (; starts != 0; starts &= starts - 1) {
         const int p = __builtin_ctz(starts);
         w.starts[depth] = static_cast<i16>(p);
         // The last step is scored without being applied unless it hits.
-        if (length == w.wanted && !step_hits(w.b, p, die)) {
-            score_candidate<observed>(w, score_after_quiet_step(w.b, p, die));
+        if (last && !step_hits(w.b, p, die)) {
+            score_candidate<observed>(w, score_after_quiet_step(w.b, context, p, die));
             continue;
         }
         const bool hit = apply_step(w.b, p, die);
