@@ -41,20 +41,20 @@ void load_view(mover_board& b, const board_array& s, bool scoring)
             for (int i = m - 11 > 1 ? m - 11 : 1; i < m; ++i)
                 b.danger[i] = static_cast<std::int16_t>(b.danger[i] + threat(b.theirs[m], m - i));
         }
-        for (int i = 1; i <= 24; ++i) {
-            b.term[i][1] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * b.danger[i]);
-            b.term[i][2] = static_cast<std::int16_t>(MADE_VALUE[i]);
-        }
+        for (int i = 1; i <= 24; ++i)
+            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * b.danger[i]);
     }
     for (int i = 0; i <= 24; ++i) {
         const int m = f::mine(s, i);
         b.mine[i] = static_cast<std::int8_t>(m);
-        b.own = with_bit(b.own, i, m != 0);
+        if (m != 0)
+            b.mine_masks |= std::uint64_t{1} << i;
         if (i == 0 || !scoring)
             continue;
-        b.blots = with_bit(b.blots, i, m == 1);
-        b.points += b.term[i][count_class(m)];
-        b.home += HOME_TERM[i][count_class(m)];
+        if (m == 1)
+            b.mine_masks |= std::uint64_t{1} << (i + BLOT_HALF);
+        b.points += m == 1 ? b.blot_cost[i] : m >= 2 ? MADE_VALUE[i] : 0;
+        b.home += HOME_TERM[i][m < 2 ? m : 2];
         b.pips += m * PIP_WEIGHT[i];
     }
 }

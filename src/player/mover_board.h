@@ -12,6 +12,18 @@
 #include "engine/board.h"
 #include "engine/settings.h"
 
+// What one checker more (arriving) or one fewer (leaving) on a point
+// changes: the bits that flip in the masks of our points and of our blots,
+// and the sums; the points change by `points` plus `blot_sign` times the
+// point's blot cost, which alone varies during a search.
+struct step_change {
+    std::uint64_t flips;  // our points in the low half, our blots in the high half
+    int points;
+    int blot_sign;
+    int home;
+    int pips;
+};
+
 struct mover_board {
     std::int8_t mine[26];
     std::int8_t theirs[26];
@@ -19,19 +31,18 @@ struct mover_board {
     // A blot's danger on each point before its quarter's factor: i - 7 plus
     // the weights of the enemy checkers up to eleven points ahead.
     std::int16_t danger[26];
-    // The contact term of each point by how many of ours stand on it: none
-    // (0), one (the blot's cost) or two and more (the made point's value).
-    std::int16_t term[26][3];
-    std::uint32_t own;      // points 0..24 holding one of ours
-    std::uint32_t blots;    // points 1..24 holding exactly one of ours
-    std::uint32_t enemy;    // points 1..25 holding an enemy checker
-    std::uint32_t blocked;  // points 1..24 holding two or more enemy checkers
-    std::uint32_t hit;      // points 1..24 where the move hit
-    int hit_points;         // how many points the move hit on
-    int points;             // the blot and made-point terms of the contact score
-    int hit_bonus;          // 15 times the quarter of every hit point
-    int home;               // the home scan that every hit point adds once
-    int pips;               // the race's weighted pip count
+    // What a blot on each point costs: its danger times its quarter's
+    // factor (0 beyond 24, where a checker is borne off).
+    std::int16_t blot_cost[31];
+    std::uint64_t mine_masks;  // points 0..24 holding ours (low half), points 1..24 with exactly one (high half)
+    std::uint32_t enemy;       // points 1..25 holding an enemy checker
+    std::uint32_t blocked;     // points 1..24 holding two or more enemy checkers
+    std::uint32_t hit;         // points 1..24 where the move hit
+    int hit_points;            // how many points the move hit on
+    int points;                // the blot and made-point terms of the contact score
+    int hit_bonus;             // 15 times the quarter of every hit point
+    int home;                  // the home scan that every hit point adds once
+    int pips;                  // the race's weighted pip count
 };
 
 // The board in the mover's view; `scratch` may show hits. Without `scoring`
@@ -71,61 +82,70 @@ constexpr std::array<std::array<int, 3>, 26> HOME_TERM = [] {
     return table;
 }();
 
-// None, one, or two and more.
-constexpr int count_class(int m) { return m < 2 ? m : 2; }
+constexpr std::uint64_t BLOT_HALF = 32;
 
-constexpr std::uint32_t with_bit(std::uint32_t mask, int i, bool on)
+// The count on a point as the step tables see it: none, one, two, more.
+constexpr int step_class(int m) { return m < 3 ? m : 3; }
+
+// What one checker more or one fewer on point i changes when `m` stand
+// there, with the blot cost left out.
+constexpr step_change change_of(int i, int m, int delta)
 {
-    return (mask & ~bit(i)) | (static_cast<std::uint32_t>(on) << i);
-}
-
-}  // namespace mover_detail
-
-// What our own checkers contribute: their masks and sums.
-struct own_terms {
-    std::uint32_t own;
-    std::uint32_t blots;
-    int points;
-    int home;
-    int pips;
-};
-
-// `t` with `delta` more of our checkers on point i (0 to 24) of `b`.
-inline void add_checkers(own_terms& t, const mover_board& b, int i, int delta)
-{
-    using namespace mover_detail;
-    const int m = b.mine[i] + delta;
-    t.own = with_bit(t.own, i, m != 0);
+    const int n = m + delta;
+    step_change c{};
+    if (i > 24 || n < 0)
+        return c;  // borne off, or no checker to leave
+    if ((m != 0) != (n != 0))
+        c.flips |= std::uint64_t{1} << i;
     if (i == 0)
-        return;  // the bar has no terms
-    const int before = count_class(b.mine[i]);
-    const int after = count_class(m);
-    t.points += b.term[i][after] - b.term[i][before];
-    t.home += HOME_TERM[i][after] - HOME_TERM[i][before];
-    t.pips += delta * PIP_WEIGHT[i];
-    t.blots = with_bit(t.blots, i, m == 1);
+        return c;  // the bar has no terms
+    if ((m == 1) != (n == 1))
+        c.flips |= std::uint64_t{1} << (i + BLOT_HALF);
+    auto made = [&](int k) { return k >= 2 ? MADE_VALUE[i] : 0; };
+    auto blot = [&](int k) { return k == 1 ? 1 : 0; };
+    auto home = [&](int k) { return HOME_TERM[i][k < 2 ? k : 2]; };
+    c.points = made(n) - made(m);
+    c.blot_sign = blot(n) - blot(m);
+    c.home = home(n) - home(m);
+    c.pips = delta * PIP_WEIGHT[i];
+    return c;
 }
 
-namespace mover_detail {
+using step_table = std::array<std::array<step_change, 4>, 31>;
 
-inline own_terms own_terms_of(const mover_board& b) { return {b.own, b.blots, b.points, b.home, b.pips}; }
-
-inline void set_own_terms(mover_board& b, const own_terms& t)
+constexpr step_table step_table_of(int delta)
 {
-    b.own = t.own;
-    b.blots = t.blots;
-    b.points = t.points;
-    b.home = t.home;
-    b.pips = t.pips;
+    step_table t{};
+    for (int i = 0; i <= 30; ++i)
+        for (int m = 0; m <= 3; ++m)
+            t[i][m] = change_of(i, m, delta);
+    return t;
 }
 
-// Adds `delta` of our checkers on point i (0 to 24) with every term.
-inline void change_mine(mover_board& b, int i, int delta)
+constexpr step_table LEAVE = step_table_of(-1);
+constexpr step_table ARRIVE = step_table_of(1);
+
+inline int points_of(const mover_board& b, int i, const step_change& c) { return c.points + c.blot_sign * b.blot_cost[i]; }
+
+inline void apply_change(mover_board& b, int i, const step_change& c)
 {
-    own_terms t = own_terms_of(b);
-    add_checkers(t, b, i, delta);
-    set_own_terms(b, t);
-    b.mine[i] = static_cast<std::int8_t>(b.mine[i] + delta);
+    b.mine_masks ^= c.flips;
+    b.points += points_of(b, i, c);
+    b.home += c.home;
+    b.pips += c.pips;
+}
+
+// One of our checkers leaves point i (0 to 24) or arrives on it (0 to 24).
+inline void leave_point(mover_board& b, int i)
+{
+    apply_change(b, i, LEAVE[i][step_class(b.mine[i])]);
+    --b.mine[i];
+}
+
+inline void arrive_at(mover_board& b, int i)
+{
+    apply_change(b, i, ARRIVE[i][step_class(b.mine[i])]);
+    ++b.mine[i];
 }
 
 // The enemy blot on q leaves (sign -1) or comes back (+1): the dangers of
@@ -137,11 +157,14 @@ inline void shift_danger(mover_board& b, int q, int sign)
         const int h = sign * hit_chances[q - i];
         const int cost = BLOT_FACTOR[i] * h;
         b.danger[i] = static_cast<std::int16_t>(b.danger[i] + h);
-        b.term[i][1] = static_cast<std::int16_t>(b.term[i][1] - cost);
+        b.blot_cost[i] = static_cast<std::int16_t>(b.blot_cost[i] - cost);
         if (b.mine[i] == 1)
             b.points -= cost;
     }
 }
+
+inline std::uint32_t own_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks); }
+inline std::uint32_t blot_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks >> BLOT_HALF); }
 
 }  // namespace mover_detail
 
@@ -149,11 +172,12 @@ inline void shift_danger(mover_board& b, int q, int sign)
 inline std::uint32_t legal_starts(const mover_board& b, int die)
 {
     using namespace mover_detail;
-    std::uint32_t starts = b.own & ~(b.blocked >> die) & (bit(25 - die) - 1);
-    if ((b.own & OUTSIDE_HOME) == 0) {
+    const std::uint32_t own = own_mask(b.mine_masks);
+    std::uint32_t starts = own & ~(b.blocked >> die) & (bit(25 - die) - 1);
+    if ((own & OUTSIDE_HOME) == 0) {
         // Bearing off: the exact die, or a larger one from the farthest checker.
-        starts |= b.own & bit(25 - die);
-        const std::uint32_t home = b.own & HOME;
+        starts |= own & bit(25 - die);
+        const std::uint32_t home = own & HOME;
         if (home != 0) {
             const int farthest = __builtin_ctz(home);
             if (farthest + die > 25)
@@ -170,7 +194,7 @@ inline bool step_hits(const mover_board& b, int p, int die) { return p + die <= 
 inline bool apply_step(mover_board& b, int p, int die)
 {
     using namespace mover_detail;
-    change_mine(b, p, -1);
+    leave_point(b, p);
     const int q = p + die;
     if (q > 24)
         return false;
@@ -184,7 +208,7 @@ inline bool apply_step(mover_board& b, int p, int die)
         b.hit_bonus += 15 * QUARTER[q];
         shift_danger(b, q, -1);
     }
-    change_mine(b, q, 1);
+    arrive_at(b, q);
     return hit;
 }
 
@@ -194,7 +218,7 @@ inline void take_back_step(mover_board& b, int p, int die, bool hit)
     using namespace mover_detail;
     const int q = p + die;
     if (q <= 24) {
-        change_mine(b, q, -1);
+        leave_point(b, q);
         if (hit) {
             b.theirs[q] = 1;
             b.enemy |= bit(q);
@@ -206,7 +230,7 @@ inline void take_back_step(mover_board& b, int p, int die, bool hit)
             shift_danger(b, q, 1);
         }
     }
-    change_mine(b, p, 1);
+    arrive_at(b, p);
 }
 
 // What a position's score takes from the opponent's side and the hits,
@@ -236,14 +260,22 @@ inline score_context score_context_of(const mover_board& b)
     return c;
 }
 
+// Our own part of a score: the masks of our points and blots and the sums.
+struct own_terms {
+    std::uint64_t masks;
+    int points;
+    int home;
+    int pips;
+};
+
 // The evaluation's score from the opponent's side `c` and our `t`.
 inline i16 score_with(const score_context& c, const own_terms& t)
 {
     using namespace mover_detail;
-    const std::uint32_t own_on = t.own & ON_BOARD;
+    const std::uint32_t own_on = own_mask(t.masks) & ON_BOARD;
     const int lowest_own = own_on != 0 ? __builtin_ctz(own_on) : 25;
     int score = c.far_hit;
-    const std::uint32_t high_blots = t.blots & LAST_EIGHT;
+    const std::uint32_t high_blots = blot_mask(t.masks) & LAST_EIGHT;
     if (high_blots != 0 && lowest_own > 16 && (c.any_hit || c.top_enemy_or_bar > 31 - __builtin_clz(high_blots)))
         score = -30000;
     if (c.top_enemy < lowest_own && c.highest_hit < lowest_own)
@@ -254,16 +286,18 @@ inline i16 score_with(const score_context& c, const own_terms& t)
 // The evaluation's score of the position, for the mover.
 inline i16 score_position(const mover_board& b)
 {
-    return score_with(score_context_of(b), mover_detail::own_terms_of(b));
+    return score_with(score_context_of(b), own_terms{b.mine_masks, b.points, b.home, b.pips});
 }
 
 // The score after a legal step that does not hit, without applying it; `c`
 // is the context of `b`.
 inline i16 score_after_quiet_step(const mover_board& b, const score_context& c, int p, int die)
 {
-    own_terms t = mover_detail::own_terms_of(b);
-    add_checkers(t, b, p, -1);
-    if (p + die <= 24)
-        add_checkers(t, b, p + die, 1);
-    return score_with(c, t);
+    using namespace mover_detail;
+    const int q = p + die;
+    const step_change& from = LEAVE[p][step_class(b.mine[p])];
+    const step_change& to = ARRIVE[q][step_class(q <= 24 ? b.mine[q] : 0)];
+    return score_with(c, own_terms{b.mine_masks ^ from.flips ^ to.flips,
+                                   b.points + points_of(b, p, from) + points_of(b, q, to), b.home + from.home + to.home,
+                                   b.pips + from.pips + to.pips});
 }
