@@ -65,8 +65,9 @@ bool count_walk(quick_walk& w, i16& count)
     return false;
 }
 
+// Inlined into the walk: it runs once for every candidate.
 template <bool observed>
-void score_candidate(quick_walk& w, i16 score)
+[[gnu::always_inline]] inline void score_candidate(quick_walk& w, i16 score)
 {
     if (w.evaluated == 80)
         put_text(15, 65, w.notice, 7);
