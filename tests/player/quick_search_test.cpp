@@ -287,4 +287,31 @@ TEST_F(QuickSearch, NoticeAtTheEightyFirstCandidateAndClearedAtTheEnd)
     }
 }
 
+// At debug level 3 every scored position is shown and waits for a key, as
+// the plain walk with the evaluators does it: one key per candidate, and
+// the same move.
+TEST_F(QuickSearch, DebugLevelThreeShowsEveryCandidate)
+{
+    const board_array pos = starting_board();
+    board = pos;
+    std::vector<candidate> seen;
+    const search_result quick = quick_search(BLACK, 3, 1, seen);
+    ASSERT_EQ(seen.size(), 31u);
+
+    const std::string keys(seen.size() + 5, 'k');
+    fresh_console(keys.c_str());
+    board = pos;
+    debug_level = 3;
+    i16 count = 0;
+    char text[80] = "";
+    search_black(3, 1, 0, count, text);
+    search_black(3, 1, 1, count, text);
+    debug_level = 0;
+    EXPECT_EQ(std::string(text), quick.text);
+    EXPECT_EQ(scripted_input_left(), 5u);
+    // Black's counts on its bar and points 1 and 2: the last candidate
+    // leaves the two checkers on point 1 where they are.
+    EXPECT_EQ(row_text(22, 0, 9), "00 02 00 ");
+}
+
 }  // namespace
