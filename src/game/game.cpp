@@ -131,9 +131,11 @@ void computer_move(game_state& g)
         first(g.die1, g.die2, g.turn, g.pre_command);
     else
         search(g.turn, g, CHOOSE_MOVE);
-    char message[100];
-    std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
-    put_text(message_row(g.turn), g.message_column, message, ATTR_TEXT);
+    if (screen_drawn()) {
+        char message[100];
+        std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
+        put_text(message_row(g.turn), g.message_column, message, ATTR_TEXT);
+    }
     if (do_move(g.turn, g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0)
         panic("%cplay: panic: computer move %s\n", 7, g.pre_command);
 }

@@ -115,3 +115,4 @@ i16 eval_black(const board_array& scratch, i16 evaluated) { return evaluate<BLAC
 i16 eval_white(const board_array& scratch, i16 evaluated) { return evaluate<WHITE>(scratch, evaluated, "Hmmm......."); }
 
 void set_evaluation_dump(position_dump d) { dump = d; }
+bool evaluation_dumped() { return dump != nullptr; }

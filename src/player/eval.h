@@ -16,3 +16,4 @@ constexpr i16 hit_chances[HIT_CHANCE_SIZE] = {0, 11, 12, 13, 14, 15, 16, 6, 7, 5
 // debugging dump; see set_debug_level).
 using position_dump = void (*)(const board_array& scratch);
 void set_evaluation_dump(position_dump dump);
+bool evaluation_dumped();

@@ -27,6 +27,10 @@ void (*end_of_input_handler)() = nullptr;
 bool eof_seen = false;
 int pending_key = INPUT_NONE;  // a key seen by key_ready but not yet taken
 bool screen_enabled = true;
+// Nobody sees the model behind the headless backend: drawing skips it.
+bool model_unseen = false;
+
+bool drawing() { return screen_enabled && !model_unseen; }
 
 std::uint64_t now_us()
 {
@@ -223,7 +227,7 @@ char* read_edited_line(char* buffer, i16 size)
 
 void put_text(i16 row, i16 col, const char* text, i16 attr)
 {
-    if (!screen_enabled)
+    if (!drawing())
         return;
     const auto a = static_cast<std::uint8_t>(attr);
     int origin = col;
@@ -243,7 +247,7 @@ void put_text(i16 row, i16 col, const char* text, i16 attr)
 
 void put_char(i16 row, i16 col, i16 ch, i16 attr)
 {
-    if (!screen_enabled)
+    if (!drawing())
         return;
     const auto a = static_cast<std::uint8_t>(attr);
     const auto c = static_cast<std::uint8_t>(ch);
@@ -258,7 +262,7 @@ void put_char(i16 row, i16 col, i16 ch, i16 attr)
 
 void clear_screen()
 {
-    if (!screen_enabled)
+    if (!drawing())
         return;
     for (auto& row : model.cells)
         for (auto& c : row)
@@ -276,7 +280,7 @@ void set_cursor(i16 row, i16 col, i16)
 
 void con_putc(char c)
 {
-    if (!screen_enabled)
+    if (!drawing())
         return;
     if (c == '\n') {
         next_row();
@@ -306,6 +310,8 @@ void con_puts(const char* text)
 
 void con_printf(const char* format, ...)
 {
+    if (!drawing())
+        return;
     char text[512];
     va_list args;
     va_start(args, format);
@@ -369,6 +375,7 @@ bool input_ended() { return eof_seen; }
 void set_console_backend(const console_backend* b)
 {
     backend = b;
+    model_unseen = b == &headless;
     pending_key = INPUT_NONE;
     eof_seen = false;
 }
@@ -419,6 +426,8 @@ void console_shutdown()
 }
 
 void set_screen_enabled(bool enabled) { screen_enabled = enabled; }
+
+bool screen_drawn() { return drawing(); }
 
 const screen_model& screen() { return model; }
 

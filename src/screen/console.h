@@ -71,7 +71,8 @@ struct console_backend {
 void set_console_backend(const console_backend* backend);
 const console_backend* current_console_backend();
 
-// The headless backend: nothing is drawn, keys are bytes of standard input.
+// The headless backend: nothing is drawn (the model is not kept up to date
+// either, since nobody sees it), keys are bytes of standard input.
 const console_backend* headless_backend();
 
 // A scripted backend for tests: keys are the bytes of `input`, then end of
@@ -95,6 +96,10 @@ void console_pause(int ms);
 // With the screen off, drawing and plain output do nothing at all (for
 // measuring the game without it). On by default.
 void set_screen_enabled(bool enabled);
+
+// False when drawing does nothing (the screen is off, or nobody sees it):
+// callers may then skip building what would only be drawn.
+bool screen_drawn();
 
 // Read-only view of the model, and a reset to the power-on state.
 const screen_model& screen();

@@ -69,6 +69,8 @@ i16 display_position(i16 point, bool flip)
 
 void draw_board(bool flip)
 {
+    if (!screen_drawn())
+        return;
     clear_screen();
     draw_frame_row(1, '\xC9', '\xCD', '\xCB', '\xBB');
     draw_frame_row(15, '\xC8', '\xCD', '\xCA', '\xBC');
@@ -84,6 +86,8 @@ void draw_board(bool flip)
 
 void draw_cube(cube_owner_code owner, i16 value, bool flip)
 {
+    if (!screen_drawn())
+        return;
     char number[8];
     std::snprintf(number, sizeof number, "%2d", value);
     if (flip && (owner == CUBE_WHITE || owner == CUBE_BLACK))

@@ -71,7 +71,7 @@ void roll_animated(i16& die1, i16& die2)
 void draw_die(i16 box, i16 value)
 {
     const i16 orientation = random_mod(2);  // drawn on every call, whatever the value
-    if (!valid_die(value))
+    if (!valid_die(value) || !screen_drawn())
         return;
     const i16 row = (box == 1 ? UPPER_BOX_ROW : LOWER_BOX_ROW) + FACE_ROW_OFFSET;
     const i16 col = (box == 1 ? UPPER_BOX_COL : LOWER_BOX_COL) + FACE_COL_OFFSET;
@@ -88,6 +88,8 @@ void roll_dice(i16 colour, i16& die1, i16& die2, i16& message_column)
     } else {
         roll_animated(die1, die2);
     }
+    if (!screen_drawn())
+        return;  // the announcement and its column only serve the screen
 
     const char* name = colour_name(colour);
     char text[80];

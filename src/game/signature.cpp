@@ -1,0 +1,83 @@
+#include "game/signature.h"
+
+#include <cstdio>
+
+#include "engine/random.h"
+#include "game/match.h"
+#include "player/search.h"
+#include "screen/console.h"
+
+namespace {
+
+// FNV-1a over 64 bits: small, and any changed byte changes the value.
+constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ULL;
+constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
+
+std::uint64_t hash_state = FNV_OFFSET;
+
+void mix_byte(std::uint8_t byte)
+{
+    hash_state ^= byte;
+    hash_state *= FNV_PRIME;
+}
+
+void mix(i16 value)
+{
+    const auto v = static_cast<std::uint16_t>(value);
+    mix_byte(static_cast<std::uint8_t>(v & 0xff));
+    mix_byte(static_cast<std::uint8_t>(v >> 8));
+}
+
+void mix(const char* text)
+{
+    for (; *text != '\0'; ++text)
+        mix_byte(static_cast<std::uint8_t>(*text));
+    mix_byte(0);
+}
+
+void sign_search(const search_call& call)
+{
+    for (const point_counts& p : call.position) {
+        mix(p.white);
+        mix(p.black);
+        mix(p.hits);
+    }
+    mix(call.colour);
+    mix(call.die1);
+    mix(call.die2);
+    mix(call.mode);
+    mix(call.count);
+    if (call.text != nullptr)
+        mix(call.text);
+}
+
+}  // namespace
+
+run_signature sign_run(int games)
+{
+    hash_state = FNV_OFFSET;
+    run_totals totals{0, 0, 0, 1};
+    seed_random(static_cast<std::uint16_t>(games));
+    set_screen_enabled(false);
+    search_observer = sign_search;
+    const run_settings self_play{static_cast<i16>(games), true, true, false};
+    for (int i = 0; i < games; ++i)
+        play_one_game(self_play, totals);
+    search_observer = nullptr;
+    set_screen_enabled(true);
+
+    char summary[96];
+    std::snprintf(summary, sizeof summary, "Played %d game(s), white wins %d, black wins %d",
+                  static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
+                  static_cast<int>(totals.black_points));
+    mix(summary);
+    return run_signature{hash_state, summary};
+}
+
+std::string signature_line(const run_signature& signature)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "signature %016llx: %s", static_cast<unsigned long long>(signature.hash),
+                  signature.summary.c_str());
+    return line;
+}

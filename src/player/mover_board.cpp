@@ -1,0 +1,65 @@
+#include "player/mover_board.h"
+
+#include "engine/side_frame.h"
+
+namespace {
+
+// The danger an enemy point with `count` checkers adds to our blots behind
+// it at each distance: one full weight, two half, three or more double.
+int threat(int count, int distance)
+{
+    const int h = hit_chances[distance];
+    return count == 1 ? h : count == 2 ? h / 2 : 2 * h;
+}
+
+template <i16 Colour>
+void load_view(mover_board& b, const board_array& s, bool scoring)
+{
+    using f = side_frame<Colour>;
+    using namespace mover_detail;
+    b = mover_board{};
+    for (int i = 0; i <= 25; ++i) {
+        b.theirs[i] = static_cast<std::int8_t>(f::theirs(s, i));
+        b.hits[i] = static_cast<std::int8_t>(f::hits(s, i));
+        if (i == 0)
+            continue;
+        if (b.theirs[i] != 0)
+            b.enemy |= bit(i);
+        if (b.theirs[i] >= 2 && i <= 24)
+            b.blocked |= bit(i);
+        if (b.hits[i] != 0 && i <= 24) {
+            b.hit |= bit(i);
+            ++b.hit_points;
+            b.hit_bonus += 15 * QUARTER[i];
+        }
+    }
+    if (scoring) {
+        for (int i = 1; i <= 24; ++i)
+            b.danger[i] = static_cast<std::int16_t>(i - 7);
+        for (std::uint32_t e = b.enemy; e != 0; e &= e - 1) {
+            const int m = __builtin_ctz(e);
+            for (int i = m - 11 > 1 ? m - 11 : 1; i < m; ++i)
+                b.danger[i] = static_cast<std::int16_t>(b.danger[i] + threat(b.theirs[m], m - i));
+        }
+        for (int i = 1; i <= 24; ++i)
+            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * b.danger[i]);
+    }
+    for (int i = 0; i <= 24; ++i) {
+        const int m = f::mine(s, i);
+        b.mine[i] = static_cast<std::int8_t>(m);
+        if (m != 0)
+            b.mine_masks |= std::uint64_t{1} << i;
+        if (i == 0 || !scoring)
+            continue;
+        if (m == 1)
+            b.mine_masks |= std::uint64_t{1} << (i + BLOT_HALF);
+        b.points += m == 1 ? b.blot_cost[i] : m >= 2 ? MADE_VALUE[i] : 0;
+        b.home += HOME_TERM[i][m < 2 ? m : 2];
+        b.pips += m * PIP_WEIGHT[i];
+    }
+}
+
+}  // namespace
+
+void load_black_view(mover_board& b, const board_array& scratch, bool scoring) { load_view<BLACK>(b, scratch, scoring); }
+void load_white_view(mover_board& b, const board_array& scratch, bool scoring) { load_view<WHITE>(b, scratch, scoring); }
