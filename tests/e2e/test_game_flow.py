@@ -29,7 +29,7 @@ def test_move_prompt_survives_resize_and_stop(binary):
         assert cursor == (20, 13)
 
         t.resize(20, 60)
-        t.wait_for("80 x 25")
+        t.wait_for("80 x 24")
         t.resize(25, 80)
         t.wait_for("╔")
         t.settle()

@@ -132,22 +132,35 @@ class Term:
         self.status = None
 
     # --- Output -------------------------------------------------------------
+    def _read(self, wait):
+        """What the program wrote within `wait` seconds, or None."""
+        ready, _, _ = select.select([self.master], [], [], wait)
+        if not ready:
+            return None
+        try:
+            return os.read(self.master, 65536) or None
+        except OSError:
+            return None
+
     def pump(self, wait=0.05):
         """Reads whatever the program wrote within `wait` seconds."""
         end = time.monotonic() + wait
         while True:
-            left = max(0.0, end - time.monotonic())
-            ready, _, _ = select.select([self.master], [], [], left)
-            if not ready:
-                return
-            try:
-                data = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not data:
+            data = self._read(max(0.0, end - time.monotonic()))
+            if data is None:
                 return
             self.raw += data
             self.stream.feed(self.decoder.decode(data))
+
+    def drain(self):
+        """Reads what the program wrote so far without emulating it, keeping
+        only the last 64 KB (for runs that write more than an emulator reads)."""
+        while True:
+            data = self._read(0)
+            if data is None:
+                break
+            self.raw += data
+        del self.raw[:-65536]
 
     def text(self):
         return "\n".join(self.screen.display)
@@ -190,6 +203,12 @@ class Term:
 
     def kill(self, sig):
         os.kill(self.job, sig)
+
+    def kill_if_running(self, sig):
+        try:
+            os.kill(self.job, sig)
+        except ProcessLookupError:
+            pass
 
     def job_state(self):
         try:
