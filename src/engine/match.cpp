@@ -1,7 +1,9 @@
 #include "engine/match.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/game.h"
 #include "screen/board_display.h"
@@ -65,9 +67,13 @@ void match_loop(const run_settings& settings)
 {
     for (;;) {
         put_text(23, 0, play_one_game(settings), ATTR_TEXT);
-        // A counted run plays its batch without waiting, then asks.
+        // A counted run plays its batch without waiting, then asks. A
+        // question nobody can see (the screen goes to a file, the keys come
+        // from a terminal) is not waited on: the answer is no.
         if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0)
             continue;
+        if (questions_unseen())
+            return;
         const i16 key = get_key();
         if (key != 'Y' && key != 'y')
             return;
@@ -79,8 +85,12 @@ void end_run()
     clear_screen();
     console_present(true);
     console_shutdown();
-    std::printf("Played %d game(s), white wins %d, black wins %d\n", static_cast<int>(totals.games_played),
-                static_cast<int>(totals.white_points), static_cast<int>(totals.black_points));
-    std::fflush(stdout);
+    const int written = std::printf("Played %d game(s), white wins %d, black wins %d\n",
+                                    static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
+                                    static_cast<int>(totals.black_points));
+    if (written < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "velk: cannot write the summary: %s\n", std::strerror(errno));
+        std::exit(1);
+    }
     std::exit(0);
 }
