@@ -11,6 +11,7 @@ same signal).
 import codecs
 import fcntl
 import os
+import re
 import resource
 import select
 import signal
@@ -321,6 +322,21 @@ def reach_move_prompt(t, timeout=20.0):
         if row.startswith("Return to roll: "):
             t.send("\r")
     raise AssertionError("no move prompt; screen:\n%s" % t.text())
+
+
+def reach_roll_prompt(t):
+    """A human game as Black with typed dice (-R) up to "Return to roll: ":
+    when Black opens, its opening roll is played from point 17 (whose six
+    points ahead are open at the start) and the computer's roll is 3 1."""
+    if start_human_game(t, "b") == "Your move: ":
+        found = re.search(r"Black starts with a (\d), (\d)", t.row(19))
+        assert found, t.text()
+        t.send("17/%s 17/%s\r" % found.groups())
+        t.wait_for("die 1 and 2: ")
+        t.send("3 1\r")
+        wait_for_any(t, ["Return to roll: "], timeout=20)
+        t.settle()
+    assert t.row(20).rstrip() == "Return to roll:", t.text()
 
 
 def cpu_ticks(pid):
