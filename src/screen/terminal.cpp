@@ -186,9 +186,15 @@ void stop_for_the_shell(int sig)
         write_restore_sequence();
         handed_back = 1;
     }
-    set_disposition(sig, SIG_DFL);
-    unblock(sig);
-    raise(sig);  // stops here until continued
+    // A continue that came while this handler ran would be discarded by the
+    // stop; it has already cancelled it.
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGCONT) == 0) {
+        set_disposition(sig, SIG_DFL);
+        unblock(sig);
+        raise(sig);  // stops here until continued
+    }
     set_disposition(sig, stop_for_the_shell);
     note_continue(sig);
     errno = saved;
@@ -518,6 +524,11 @@ void read_typed_bytes()
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
         return;
+    // A read of nothing in line mode (Ctrl-D just after a continue, before
+    // the modes are set again) is no hang-up.
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    if (n == 0 && !(poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0))
+        return;
     end_as_hung_up();
 }
 
@@ -530,8 +541,8 @@ void wait_for_input(int wait_ms)
     if (r <= 0)
         return;  // the time is up, or a signal came: the caller looks again
     if (fds[1].revents != 0)
-        drain_wake_pipe();
-    if (fds[0].revents != 0)
+        drain_wake_pipe();  // the caller takes up the signal's note before anything is read
+    else if (fds[0].revents != 0)
         read_typed_bytes();
 }
 

@@ -35,21 +35,38 @@ def storm(t, rng, cycles, stop_until=None):
     for _ in range(cycles):
         rows, cols = rng.choice(SIZES)
         vt._set_size(t.master, rows, cols)
-        pause_ms(rng, 0.1, 3)
+        pause_ms(rng, 0, 1)
         t.kill_if_running(signal.SIGTSTP)
-        pause_ms(rng, 0.1, 3)
+        pause_ms(rng, 0.5, 3)
         t.kill_if_running(signal.SIGCONT)
-        pause_ms(rng, 0.1, 3)
+        pause_ms(rng, 0, 2)
         t.drain()
         if stop_until is not None and stop_until in t.raw[-4096:]:
             break
+        if t.job_state() is None:
+            raise AssertionError("the program ended under the storm:\n%s" % tail(t))
     vt._set_size(t.master, 25, 80)
-    t.kill_if_running(signal.SIGCONT)
+    continue_until_running(t)
+
+
+def continue_until_running(t):
+    """A continue sent while a stop is still being handled may come first;
+    continue until the program runs."""
+    for _ in range(50):
+        t.kill_if_running(signal.SIGCONT)
+        time.sleep(0.02)
+        t.drain()
+        if t.job_state() != "T":
+            return
+
+
+def tail(t):
+    return bytes(t.raw[-3000:]).decode("utf-8", "replace")
 
 
 def assert_nothing_reported(t):
     for report in REPORTS:
-        assert report not in t.raw, "%r in the output:\n%s" % (report, bytes(t.raw[-3000:]).decode("utf-8", "replace"))
+        assert report not in t.raw, "%r in the output:\n%s" % (report, tail(t))
 
 
 def summary_of(text):
@@ -66,6 +83,7 @@ def test_storm_during_self_play(binary):
         storm(t, rng, 1000, stop_until=b"Another game? ")
         t.screen.reset()
         t.raw.clear()
+        t.kill(signal.SIGWINCH)  # the emulator starts blank: have it all drawn again
         vt.wait_for_any(t, ["Another game? "], timeout=120)
         t.settle()
         t.send("n")
@@ -77,17 +95,21 @@ def test_storm_during_self_play(binary):
 
 
 def test_storm_at_a_prompt(binary):
+    """A line prompt, the colour question and "Another game?" must still be
+    waiting after the storm: no interrupted wait counts as end of input."""
     rng = random.Random(10)
-    for where in ("line prompt", "colour question"):
-        with vt.Term(binary) as t:
+    for where in ("line prompt", "colour question", "another game"):
+        with vt.Term(binary, ["-G", "1"] if where == "another game" else []) as t:
             if where == "line prompt":
                 prompt = vt.start_human_game(t, "b")
                 t.send("dou")
-            else:
+            elif where == "colour question":
                 t.wait_for("Press any Key: ")
                 t.send("x")
                 prompt = "Will you be playing white, or black? "
                 t.wait_for(prompt)
+            else:
+                prompt = vt.wait_for_any(t, ["Another game? "], timeout=60)
             t.settle()
             before = t.text()
             storm(t, rng, 150)
@@ -97,12 +119,11 @@ def test_storm_at_a_prompt(binary):
             t.settle()
             assert t.text() == before, (where, t.text())
             assert t.job_state() in ("S", "R"), where
-            if where == "line prompt":
-                t.send("\x15\x04")  # Ctrl-U, then end of input
-            else:
-                t.send("\x03")
+            ending = {"line prompt": ("\x15\x04", ("exit", 0)), "colour question": ("\x03", ("signal", signal.SIGINT)),
+                      "another game": ("n", ("exit", 0))}
+            t.send(ending[where][0])
             status = t.wait_exit(timeout=20)
-            assert status == (("exit", 0) if where == "line prompt" else ("signal", signal.SIGINT)), (where, status)
+            assert status == ending[where][1], (where, status)
             assert_nothing_reported(t)
             assert t.modes_now() == t.modes_before, where
 
@@ -127,7 +148,7 @@ def test_stops_while_the_run_ends(binary):
                 pause_ms(rng, 0.05, 1)
                 if t.job_state() is None:
                     break
-            t.kill_if_running(signal.SIGCONT)
+            continue_until_running(t)
             assert t.wait_exit(timeout=20) == ("exit", 0), attempt
             assert_nothing_reported(t)
             assert t.raw.count(b"Played 1 game(s)") == 1, (attempt, bytes(t.raw[-400:]))
