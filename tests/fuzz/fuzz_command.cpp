@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the roll-prompt interpreter, with its dialogues
 // (the quit and double questions, load lines, typed keys) answered from the
-// rest of the input, on a random position and cube state.
+// rest of the input, on a random position, cube state, roll and debug level.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
     i16 cube_value = cube_values[data[0] % 7];
     i16 cube_owner = static_cast<i16>(data[1] % 3);
+    const i16 roll1 = static_cast<i16>((data[1] / 3) % 6 + 1);
+    const i16 roll2 = static_cast<i16>((data[1] / 18) % 6 + 1);
+    const i16 debug = static_cast<i16>((data[2] >> 4) % 5);
     const i16 mover = static_cast<i16>(data[2] & 1);
     const i16 white_is_computer = static_cast<i16>((data[2] >> 1) & 1);
     const i16 black_is_computer = static_cast<i16>((data[2] >> 2) & 1);
@@ -67,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     set_end_of_input_handler(nullptr);
     reset_screen();
-    debug_level = 0;
+    debug_level = debug;
     seed_random(1);
 
     i16 game_result = 2;
-    i16 die1 = 3;
-    i16 die2 = 5;
+    i16 die1 = roll1;
+    i16 die2 = roll2;
     turn = mover;
     turn_context c{pre_command, cube_owner, cube_value, flip, mover, game_result, die1, die2,
                    black_is_computer, white_is_computer};
@@ -82,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(game_result == 2 || game_result == WHITE || game_result == BLACK);
     check(cube_owner >= 0 && cube_owner <= 2);
     check(cube_value >= 1 && cube_value <= 64 && (cube_value & (cube_value - 1)) == 0);
-    check(die1 == 3 && die2 == 5);
-    check(debug_level >= 0 && debug_level <= 3);
+    check(die1 == roll1 && die2 == roll2);
+    check(debug_level == debug || (debug_level >= 0 && debug_level <= 3));
+    debug_level = 0;
     for (const point_counts& p : board)
         check(p.white >= 0 && p.black >= 0 && p.hits == 0);
     return 0;

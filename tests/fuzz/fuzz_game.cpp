@@ -1,9 +1,12 @@
 // Runs the whole program headless on fuzz data: the first line holds the
-// command-line words, the rest is everything typed (keys and lines). The
-// run ends at the end of the input, or after a bounded number of turns.
+// command-line words, the rest is everything typed (keys and lines). A first
+// word "#n" is no argument but the generator's seed, set after start-up
+// (which seeds it from the -G count or the key wait). The run ends at the
+// end of the input, or after a bounded number of turns.
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         start = end + 1;
     }
+    bool seeded = false;
+    std::uint16_t seed = 0;
+    if (words.size() > 1 && !words[1].empty() && words[1][0] == '#') {
+        seeded = true;
+        seed = static_cast<std::uint16_t>(std::strtoul(words[1].c_str() + 1, nullptr, 10));
+        words.erase(words.begin() + 1);
+    }
     std::vector<const char*> argv;
     for (const auto& w : words)
         argv.push_back(w.c_str());
@@ -58,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     debug_level = 0;
     manual_dice = 0;
     i16 games = 0;
-    if (!parse_options(static_cast<int>(argv.size()), argv.data(), games) || games > 2)
+    if (!parse_options(static_cast<int>(argv.size()), argv.data(), games) || games > 20)
         return 0;
 
     fill_hit_chances();
@@ -72,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     turn_observer = count_turn;
     if (setjmp(run_over) == 0) {
         const run_settings settings = start_run(games);
+        if (seeded)
+            seed_random(seed);
         match_loop(settings);
     }
     set_end_of_input_handler(nullptr);

@@ -1,5 +1,6 @@
-// Feeds arbitrary lines to the "load" command through scripted input and
-// checks that whatever was typed, the position it leaves is one the rest of
+// Feeds arbitrary lines to the "load" command through scripted input, for
+// either side to move and any cube state (the first byte), and checks that
+// whatever was typed, the position it leaves is one the rest of
 // the program can play on: no negative count, no side above fifteen
 // checkers, every checker on its own colour's points.
 #include <cstddef>
@@ -23,7 +24,14 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    use_scripted_input(reinterpret_cast<const char*>(data), false, size);
+    if (size < 1)
+        return 0;
+    static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
+    const i16 mover = static_cast<i16>(data[0] & 1);
+    const i16 flip = static_cast<i16>((data[0] >> 1) & 1);
+    const i16 owner = static_cast<i16>((data[0] >> 2) % 3);
+    const i16 value = cube_values[(data[0] >> 4) % 7];
+    use_scripted_input(reinterpret_cast<const char*>(data + 1), false, size - 1);
     set_end_of_input_handler(nullptr);
     reset_screen();
     debug_level = 0;
@@ -31,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     char pre_command[80];
     std::snprintf(pre_command, sizeof pre_command, "load");
-    i16 cube_owner = 2;
-    i16 cube_value = 1;
+    i16 cube_owner = owner;
+    i16 cube_value = value;
     i16 game_result = 2;
     i16 die1 = 3;
     i16 die2 = 4;
-    const i16 flip = static_cast<i16>(size % 2);
-    turn_context c{pre_command, cube_owner, cube_value, flip, BLACK, game_result, die1, die2, 0, 0};
+    turn = mover;
+    turn_context c{pre_command, cube_owner, cube_value, flip, mover, game_result, die1, die2, 0, 0};
     check(do_command(c) == 0);
 
     int totals[2] = {0, 0};
@@ -48,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(board[0].white == 0 && board[25].black == 0);
     check(totals[WHITE] <= 15 && totals[BLACK] <= 15);
-    check(game_result == 2 && cube_owner == 2 && cube_value == 1);
+    check(game_result == 2 && cube_owner == owner && cube_value == value && turn == mover);
+    check(die1 == 3 && die2 == 4);
     check(pre_command[0] == '\0');
     return 0;
 }
