@@ -65,7 +65,11 @@ def test_80_by_24_plays_a_game(binary):
         assert_board_complete(t)
         assert re.match(r"White rolls a \d and a \d and moves ", t.row(18)), t.row(18)
         assert t.row(20).startswith("Return to roll: ") and t.cursor() == (20, 15), (t.row(20), t.cursor())
-        t.send("\x04")
+        # The longest line that can be typed wraps into row 21, in sight.
+        t.send("x" * 78)
+        t.settle()
+        assert t.row(20) == "Return to roll:" + "x" * 65 and t.row(21).rstrip() == "x" * 13, t.text()
+        t.send("\x15\x04")
         assert t.wait_exit() == ("exit", 0)
         assert "Played 0 game(s), white wins 0, black wins 0" in t.text()
 
