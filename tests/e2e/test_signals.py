@@ -57,6 +57,14 @@ def test_each_ending_signal_during_self_play(binary):
             assert t.raw.rfind(RESTORE) > t.raw.rfind(b"\x1b[?1049h"), name
 
 
+def test_cpu_time_limit_during_self_play(binary):
+    """ulimit -S -t 1; velk -G 32767: SIGXCPU after a second of processor time."""
+    with vt.Term("/bin/sh", ["-c", 'ulimit -S -t 1; exec "$0" -G 32767', binary]) as t:
+        t.wait_for("╔")
+        assert t.wait_exit(timeout=20) == ("signal", signal.SIGXCPU)
+        assert_restored_after(t, 0, "SIGXCPU from the limit")
+
+
 def test_hang_up_without_sighup_during_self_play(binary):
     """The terminal closes under a job whose session leader ignores SIGHUP
     (so no SIGHUP comes): the run ends at once instead of playing on into a
