@@ -140,13 +140,22 @@ def test_two_quick_resizes_leave_the_prompt(binary):
     rng = random.Random(4)
     with vt.Term(binary) as t:
         at_colour_question(t)
-        for attempt in range(100):
+        for attempt in range(150):
             t.resize(10, 40)
-            time.sleep(rng.uniform(0.1, 2.0) / 1000.0)
+            # Mostly the shortest gaps (with the harness's own time, about
+            # 0.1 ms and up), which meet the program while it draws the notice.
+            gap_ms = rng.uniform(0.05, 0.3) if attempt % 3 else rng.uniform(0.3, 2.0)
+            time.sleep(gap_ms / 1000.0)
             t.resize(25, 80)
-            t.settle(0.05)
-            screen = t.text()
-            assert COLOUR_QUESTION.rstrip() in screen and "Please" not in screen, (attempt, screen.rstrip())
+            # Nothing written since the resizes has been read yet: on a blank
+            # emulator only a repaint after the last one brings the question
+            # back (the notice would stay until a key is typed).
+            t.screen.reset()
+            try:
+                t.wait_for(COLOUR_QUESTION.rstrip(), timeout=3)
+            except AssertionError:
+                raise AssertionError("attempt %d: the notice stays on an 80 x 25 terminal" % attempt)
+            t.settle(0.03)  # idle again before the next pair
 
 
 def test_the_real_size_wins_over_lines_and_columns(binary):
