@@ -69,6 +69,30 @@ def test_keys_without_a_character_at_yes_no_questions(binary):
             t.send("\x15")  # Ctrl-U: an empty line again
 
 
+def test_keys_without_a_character_at_the_double_question(binary):
+    """A position loaded with White far ahead: after Black's move the
+    computer doubles, and only Y or N answers."""
+    with vt.Term(binary, ["-R"]) as t:
+        vt.reach_roll_prompt(t)
+        t.send("load\r")
+        t.wait_for("point white black: ")
+        for line in ("2 15 0", "1 0 15", ""):  # White on its 2 point, Black on its far end
+            t.send(line + "\r")
+            t.settle(0.1)
+        t.send("\r")
+        t.wait_for("die 1 and 2: ")
+        t.send("6 5\r")
+        t.wait_for("Your move: ")
+        t.send("1/6 1/5\r")
+        t.wait_for("White doubles. Do you accept? ")
+        send_keys_apart(t, KEYS_WITHOUT_CHARACTER)
+        t.settle()
+        assert t.row(18).rstrip() == "White doubles. Do you accept?", t.row(18)
+        t.send("y")
+        t.wait_for("die 1 and 2: ")  # the game goes on: the computer's roll, typed
+        assert "│ 2 │" in t.text(), "the cube at 2 on the taker's side"
+
+
 def test_a_paste_with_invalid_bytes_still_ends_the_line(binary):
     pastes = [
         ("invalid byte", b"q\xe9\r"),
