@@ -378,8 +378,10 @@ bool input_ended() { return eof_seen; }
 void set_console_backend(const console_backend* b)
 {
     backend = b;
-    if (b == &headless)
-        in_pos = in_len = 0, in_eof = false;
+    if (b == &headless) {
+        in_pos = in_len = 0;
+        in_eof = false;
+    }
     pending_key = INPUT_NONE;
     eof_seen = false;
 }

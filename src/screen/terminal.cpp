@@ -32,6 +32,9 @@
 // terminal taken back after a stop) is noted in a flag and a byte on a pipe
 // that wakes the wait for a key, and done by the main code the next time it
 // presents the screen, with those signals blocked while curses works.
+// A terminal that hangs up ends the program as SIGHUP would, whether or not
+// the signal comes. Below 80 x 24 a notice replaces the screen, and keys
+// typed meanwhile are dropped: nobody can see what they would answer.
 
 namespace {
 
