@@ -22,6 +22,5 @@ int main(int argc, char** argv)
     }
     const console_backend* terminal = start_terminal();
     set_console_backend(terminal != nullptr ? terminal : headless_backend());
-    end_run(run_match(games_wanted));
-    return 0;
+    return end_run(run_match(games_wanted));
 }

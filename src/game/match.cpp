@@ -1,7 +1,9 @@
 // The run of games: scoring, the question after each game, and the end.
 #include "game/match.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "game/game.h"
 #include "screen/console.h"
@@ -80,11 +82,15 @@ void match_loop(const run_settings& settings, run_totals& totals)
 {
     for (;;) {
         put_text(RESULT_ROW, 0, play_one_game(settings, totals), ATTR_TEXT);
-        // A counted run plays its batch without waiting, then asks.
+        // A counted run plays its batch without waiting, then asks. A
+        // question nobody can see (the screen goes to a file, the keys come
+        // from a terminal) is not waited on: the answer is no.
         if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0) {
             pace(pace_moment::game_end);
             continue;
         }
+        if (questions_unseen())
+            return;
         const i16 key = get_key();
         if (key != 'Y' && key != 'y')
             return;
@@ -105,12 +111,17 @@ run_totals run_match(i16 games_wanted)
     return totals;
 }
 
-void end_run(const run_totals& totals)
+int end_run(const run_totals& totals)
 {
     clear_screen();
     console_present(true);
     console_shutdown();
-    std::printf("Played %d game(s), white wins %d, black wins %d\n", static_cast<int>(totals.games_played),
-                static_cast<int>(totals.white_points), static_cast<int>(totals.black_points));
-    std::fflush(stdout);
+    const int written = std::printf("Played %d game(s), white wins %d, black wins %d\n",
+                                    static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
+                                    static_cast<int>(totals.black_points));
+    if (written < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "velk: cannot write the summary: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return 0;
 }

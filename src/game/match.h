@@ -20,5 +20,6 @@ struct end_of_input {};
 run_totals run_match(i16 games_wanted);
 
 // Ends the run: clears the screen, restores the terminal and writes the
-// summary line with the totals.
-void end_run(const run_totals& totals);
+// summary line with the totals. Returns the exit status: 0, or 1 when the
+// summary could not be written (said on standard error).
+int end_run(const run_totals& totals);

@@ -104,19 +104,24 @@ ssize_t in_len = 0;
 ssize_t in_pos = 0;
 bool in_eof = false;
 
+// Waits until standard input can be read, at most timeout_ms (-1: without
+// limit); false when the time ran out or a signal came first.
+bool wait_readable(int timeout_ms)
+{
+    pollfd pfd{0, POLLIN, 0};
+    return poll(&pfd, 1, timeout_ms) > 0;
+}
+
+// Only a real end of file (or no usable standard input at all) ends the
+// input: interrupted reads and a non-blocking input with nothing in it yet
+// are waited through.
 int headless_next_key(int timeout_ms)
 {
     while (in_pos >= in_len) {
         if (in_eof)
             return INPUT_EOF;
-        if (timeout_ms >= 0) {
-            pollfd pfd{0, POLLIN, 0};
-            const int r = poll(&pfd, 1, timeout_ms);
-            if (r == 0)
-                return INPUT_NONE;
-            if (r < 0 && errno == EINTR)
-                return INPUT_NONE;
-        }
+        if (timeout_ms >= 0 && !wait_readable(timeout_ms))
+            return INPUT_NONE;
         const ssize_t n = read(0, in_buf, sizeof in_buf);
         if (n > 0) {
             in_len = n;
@@ -124,8 +129,12 @@ int headless_next_key(int timeout_ms)
         } else if (n < 0 && errno == EINTR) {
             if (timeout_ms >= 0)
                 return INPUT_NONE;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (timeout_ms >= 0)
+                return INPUT_NONE;
+            wait_readable(-1);
         } else {
-            in_eof = true;  // end of file, or no usable standard input at all
+            in_eof = true;
         }
     }
     return in_buf[in_pos++];
@@ -376,6 +385,10 @@ void set_console_backend(const console_backend* b)
 {
     backend = b;
     model_unseen = b == &headless;
+    if (b == &headless) {
+        in_pos = in_len = 0;
+        in_eof = false;
+    }
     pending_key = INPUT_NONE;
     eof_seen = false;
 }
@@ -383,6 +396,8 @@ void set_console_backend(const console_backend* b)
 const console_backend* current_console_backend() { return backend != nullptr ? backend : &headless; }
 
 const console_backend* headless_backend() { return &headless; }
+
+bool questions_unseen() { return current_console_backend() == &headless && isatty(STDIN_FILENO) == 1; }
 
 void use_scripted_input(const char* input, bool line_editor, std::uint64_t length)
 {

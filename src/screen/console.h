@@ -75,6 +75,10 @@ const console_backend* current_console_backend();
 // either, since nobody sees it), keys are bytes of standard input.
 const console_backend* headless_backend();
 
+// True when keys come from a terminal but the screen is not shown on it
+// (standard output goes elsewhere): nobody can see a question then.
+bool questions_unseen();
+
 // A scripted backend for tests: keys are the bytes of `input`, then end of
 // input. With line_editor set, read_line behaves as on a terminal.
 void use_scripted_input(const char* input, bool line_editor = false, std::uint64_t length = UINT64_MAX);

@@ -1,6 +1,7 @@
 #include "screen/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -17,17 +18,23 @@
 #include <cstring>
 #include <cwchar>
 #include <initializer_list>
+#include <string>
 
 #include "screen/cp437.h"
+#include "screen/key_decoder.h"
 
 // The terminal backend mirrors the in-memory screen with ncursesw and reads
-// keys through it. The terminal is restored on every way out: shutdown(),
-// atexit, and the handlers of the signals that end the program, which write
-// a precomputed restore sequence and the saved terminal modes with
-// async-signal-safe calls only, then die of the same signal. SIGWINCH only
-// sets a flag; the size is taken up while waiting for a key and on the next
-// present. Ctrl-Z is left to ncurses, which restores the terminal before the
-// stop and repaints after `fg`.
+// the keys itself (see key_decoder.h). No curses call is ever made from a
+// signal handler. The handlers of the signals that end the program write a
+// precomputed restore sequence and the saved terminal modes with
+// async-signal-safe calls only, then die of the same signal; Ctrl-Z does the
+// same and stops instead. Everything else a signal asks for (a new size, the
+// terminal taken back after a stop) is noted in a flag and a byte on a pipe
+// that wakes the wait for a key, and done by the main code the next time it
+// presents the screen, with those signals blocked while curses works.
+// A terminal that hangs up ends the program as SIGHUP would, whether or not
+// the signal comes. Below 80 x 24 a notice replaces the screen, and keys
+// typed meanwhile are dropped: nobody can see what they would answer.
 
 namespace {
 
@@ -35,20 +42,29 @@ namespace {
 
 volatile sig_atomic_t active = 0;          // curses owns the terminal
 volatile sig_atomic_t resize_pending = 0;  // SIGWINCH seen, size not yet taken up
+volatile sig_atomic_t continued = 0;       // SIGCONT seen: the modes may have been changed meanwhile
+volatile sig_atomic_t handed_back = 0;     // the stop handler gave the terminal to the shell
+int wake_pipe[2] = {-1, -1};               // a byte here wakes the wait for a key
 
 termios shell_modes{};                     // the modes found at start
 bool have_shell_modes = false;
 char restore_sequence[512];                // written by the signal handlers
 std::size_t restore_length = 0;
+sigset_t asynchronous_signals;             // those handled here that are not faults: blocked while curses works
 
 bool unicode = false;     // the locale is UTF-8: glyphs as Unicode
 bool colour = false;      // colours are in use
 bool bright16 = false;    // the terminal has 16 colours: bright ones are colours 8-15
 bool cursor_shown = true;
 
+// Rows 0 to 23 hold everything the game shows; row 24 is only reached by
+// output that runs on past the end of row 23.
+constexpr int MIN_ROWS = 24;
+
 screen_model shown{};     // what the terminal shows of the model
 bool shown_valid = false; // false: everything must be drawn again
 bool too_small = false;   // the notice is up instead of the screen
+bool notice_drawn = false;// the notice is drawn for the present size
 
 short pair_of[16][8];     // colour pair per (fg, bg), 0 while not yet made
 short next_pair = 1;
@@ -88,15 +104,14 @@ void prepare_restore_sequence()
     }
 }
 
-// Async-signal-safe restore: the precomputed sequence and the saved modes.
-void restore_from_signal()
+// Async-signal-safe: the precomputed sequence and the saved modes.
+void write_restore_sequence()
 {
-    if (!active)
-        return;
-    active = 0;
     std::size_t done = 0;
     while (done < restore_length) {
         const ssize_t n = write(STDOUT_FILENO, restore_sequence + done, restore_length - done);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
         done += static_cast<std::size_t>(n);
@@ -105,41 +120,169 @@ void restore_from_signal()
         tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
 }
 
-void die_of_signal(int sig)
+void restore_from_signal()
 {
-    restore_from_signal();
-    std::signal(sig, SIG_DFL);
+    if (!active)
+        return;
+    active = 0;
+    if (!handed_back)
+        write_restore_sequence();
+}
+
+void set_disposition(int sig, void (*handler)(int))
+{
+    struct sigaction sa{};
+    sa.sa_handler = handler;
+    sa.sa_mask = asynchronous_signals;
+    // Restarted calls: a resize must not make a write of the summary fail.
+    // The wait for a key does not rely on being interrupted (see wake_pipe).
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, nullptr);
+}
+
+void unblock(int sig)
+{
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, sig);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(sig);
 }
 
-// A resize, or a continue after a stop: take up the size and repaint all.
-void note_resize(int) { resize_pending = 1; }
+void die_of_signal(int sig)
+{
+    restore_from_signal();
+    set_disposition(sig, SIG_DFL);
+    unblock(sig);
+    raise(sig);
+    // A fault comes back here and happens again, now with the default action.
+}
 
+void wake_main_code()
+{
+    const int saved = errno;
+    const char byte = 0;
+    if (wake_pipe[1] >= 0 && write(wake_pipe[1], &byte, 1) < 0) {
+        // a full pipe already holds a wake-up
+    }
+    errno = saved;
+}
+
+void note_resize(int)
+{
+    resize_pending = 1;
+    wake_main_code();
+}
+
+void note_continue(int)
+{
+    continued = 1;
+    resize_pending = 1;  // the size may have changed while stopped
+    wake_main_code();
+}
+
+// Ctrl-Z: give the terminal back to the shell, stop, and on the way back
+// leave a note for the main code to take the terminal again.
+void stop_for_the_shell(int sig)
+{
+    const int saved = errno;
+    if (active && !handed_back) {
+        write_restore_sequence();
+        handed_back = 1;
+    }
+    // A continue that came while this handler ran would be discarded by the
+    // stop; it has already cancelled it.
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGCONT) == 0) {
+        set_disposition(sig, SIG_DFL);
+        unblock(sig);
+        raise(sig);  // stops here until continued
+    }
+    set_disposition(sig, stop_for_the_shell);
+    note_continue(sig);
+    errno = saved;
+}
+
+// Signals whose default action ends the process (the faults first), and
+// whether each is a fault of the running code rather than a message from
+// outside.
+struct ending_signal {
+    int sig;
+    bool fault;
+};
+constexpr ending_signal ending_signals[] = {
+    {SIGSEGV, true},  {SIGBUS, true},    {SIGFPE, true},    {SIGILL, true},    {SIGTRAP, true},  {SIGSYS, true},
+    {SIGINT, false},  {SIGTERM, false},  {SIGHUP, false},   {SIGQUIT, false},  {SIGABRT, false}, {SIGUSR1, false},
+    {SIGUSR2, false}, {SIGALRM, false},  {SIGPIPE, false},  {SIGXCPU, false},  {SIGXFSZ, false}, {SIGVTALRM, false},
+    {SIGPROF, false}, {SIGIO, false},    {SIGPWR, false},   {SIGSTKFLT, false},
+};
+
+bool ignored_by_caller(int sig)
+{
+    struct sigaction old{};
+    return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
+}
+
+// A signal the caller chose to ignore (nohup, a background job of a shell
+// without job control) stays ignored.
 void install_handler(int sig, void (*handler)(int))
 {
-    struct sigaction sa{};
-    sa.sa_handler = handler;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;  // no SA_RESTART: a wait in poll() wakes up on a resize
-    sigaction(sig, &sa, nullptr);
+    if (!ignored_by_caller(sig))
+        set_disposition(sig, handler);
 }
 
 void install_handlers()
 {
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE})
+    sigemptyset(&asynchronous_signals);
+    for (const ending_signal& s : ending_signals)
+        if (!s.fault)
+            sigaddset(&asynchronous_signals, s.sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        sigaddset(&asynchronous_signals, sig);
+    for (int sig : {SIGTSTP, SIGWINCH, SIGCONT})
+        sigaddset(&asynchronous_signals, sig);
+
+    for (const ending_signal& s : ending_signals)
+        install_handler(s.sig, die_of_signal);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
         install_handler(sig, die_of_signal);
+    install_handler(SIGTSTP, stop_for_the_shell);
     install_handler(SIGWINCH, note_resize);
-    install_handler(SIGCONT, note_resize);
+    install_handler(SIGCONT, note_continue);
+}
+
+// Holds the asynchronous signals back while curses works, so that no handler
+// writes into the middle of an escape sequence.
+struct signals_held {
+    sigset_t before;
+    signals_held() { sigprocmask(SIG_BLOCK, &asynchronous_signals, &before); }
+    ~signals_held() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+    signals_held(const signals_held&) = delete;
+    signals_held& operator=(const signals_held&) = delete;
+};
+
+// The terminal hung up, whether or not a SIGHUP came: end as that signal
+// would have ended the program.
+[[noreturn]] void end_as_hung_up()
+{
+    active = 0;  // nothing more goes to the terminal
+    set_disposition(SIGHUP, SIG_DFL);
+    unblock(SIGHUP);
+    raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);
+}
+
+bool output_hung_up()
+{
+    pollfd pfd{STDOUT_FILENO, POLLOUT, 0};
+    return poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void terminal_shutdown()
 {
     if (!active)
         return;
+    const signals_held held;
     active = 0;
     if (!cursor_shown)
         curs_set(1);
@@ -215,14 +358,34 @@ void show_cursor(bool visible)
     }
 }
 
+// Words wrapped to the width, as many rows as there are; the last column is
+// left free so that nothing scrolls.
 void show_size_notice()
 {
     erase();
-    char text[128];
-    std::snprintf(text, sizeof text, "Please make the terminal at least 80 x 25 (it is %d x %d).", COLS, LINES);
-    mvaddnstr(0, 0, text, COLS > 1 ? COLS - 1 : 1);
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Please make the terminal at least %d x %d (it is %d x %d). Until then, keys are ignored.",
+                  SCREEN_COLS, MIN_ROWS, COLS, LINES);
+    const int width = COLS > 1 ? COLS - 1 : 1;
+    const char* rest = text;
+    for (int row = 0; row < LINES && *rest != '\0'; ++row) {
+        int take = static_cast<int>(std::strlen(rest));
+        if (take > width) {
+            take = width;
+            while (take > 0 && rest[take] != ' ')
+                --take;
+            if (take == 0)
+                take = width;  // a word longer than the row is cut
+        }
+        mvaddnstr(row, 0, rest, take);
+        rest += take;
+        while (*rest == ' ')
+            ++rest;
+    }
     show_cursor(false);
     refresh();
+    notice_drawn = true;
 }
 
 void take_up_size()
@@ -232,45 +395,74 @@ void take_up_size()
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0)
         resize_term(ws.ws_row, ws.ws_col);
     shown_valid = false;
-    too_small = false;
+    notice_drawn = false;
     clearok(curscr, TRUE);
+}
+
+// What the signal handlers left to do: take the terminal back after a stop
+// (endwin tells curses the shell has it, the next refresh takes it again),
+// set the modes again after any continue, take up a new size.
+void take_up_signal_notes()
+{
+    if (handed_back) {
+        handed_back = 0;
+        endwin();
+    }
+    if (continued) {
+        continued = 0;
+        reset_prog_mode();
+    }
+    if (resize_pending)
+        take_up_size();
+}
+
+bool signal_notes_waiting() { return handed_back || continued || resize_pending; }
+
+void discard_typed_input();
+
+void draw_model()
+{
+    const int rows = LINES < SCREEN_ROWS ? LINES : SCREEN_ROWS;
+    const screen_model& m = screen();
+    if (!shown_valid)
+        erase();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < SCREEN_COLS; ++c) {
+            const cell now = m.cells[r][c];
+            const cell was = shown.cells[r][c];
+            if (!shown_valid || now.ch != was.ch || now.attr != was.attr)
+                draw_cell(r, c, now);
+        }
+    shown = m;
+    shown_valid = true;
+    const int row = m.row < 0 ? 0 : (m.row >= rows ? rows - 1 : m.row);
+    const int col = m.col < 0 ? 0 : (m.col >= SCREEN_COLS ? SCREEN_COLS - 1 : m.col);
+    move(row, col);
 }
 
 void terminal_present(bool force)
 {
     if (!active)
         return;
-    if (resize_pending)
-        take_up_size();
-    if (LINES < SCREEN_ROWS || COLS < SCREEN_COLS) {
-        if (!too_small) {
+    {
+        const signals_held held;
+        take_up_signal_notes();
+        if (LINES < MIN_ROWS || COLS < SCREEN_COLS) {
             too_small = true;
-            show_size_notice();
-        }
-        return;
-    }
-    const screen_model& m = screen();
-    if (!shown_valid) {
-        erase();
-        for (int r = 0; r < SCREEN_ROWS; ++r)
-            for (int c = 0; c < SCREEN_COLS; ++c)
-                draw_cell(r, c, m.cells[r][c]);
-    } else {
-        for (int r = 0; r < SCREEN_ROWS; ++r)
-            for (int c = 0; c < SCREEN_COLS; ++c) {
-                const cell now = m.cells[r][c];
-                const cell was = shown.cells[r][c];
-                if (now.ch != was.ch || now.attr != was.attr)
-                    draw_cell(r, c, now);
+            if (!notice_drawn)
+                show_size_notice();
+        } else {
+            if (too_small) {
+                too_small = false;
+                discard_typed_input();  // typed blind, under the notice
             }
+            draw_model();
+            show_cursor(force);  // the cursor shows where input is awaited, not during busy output
+            refresh();
+        }
     }
-    shown = m;
-    shown_valid = true;
-    const int row = m.row < 0 ? 0 : (m.row >= SCREEN_ROWS ? SCREEN_ROWS - 1 : m.row);
-    const int col = m.col < 0 ? 0 : (m.col >= SCREEN_COLS ? SCREEN_COLS - 1 : m.col);
-    move(row, col);
-    show_cursor(force);  // the cursor shows where input is awaited, not during busy output
-    refresh();
+    if (output_hung_up())
+        end_as_hung_up();
 }
 
 // --- Keys --------------------------------------------------------------------
@@ -282,38 +474,79 @@ std::uint64_t now_ms()
     return static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
 }
 
-// One key from curses without waiting: a key 0..255, INPUT_NONE when there is
-// none, or -3 for input that gives no key (ignored characters, resizes).
-constexpr int NOTHING_TYPED = -3;
+// How long an ESC waits for the rest of a sequence before it counts as the
+// Escape key by itself.
+constexpr int ESCAPE_PAUSE_MS = 25;
 
-int take_key()
+key_decoder decoder = make_key_decoder(false);
+unsigned char typed[256];          // bytes read but not yet decoded
+std::size_t typed_length = 0;
+std::size_t typed_next = 0;
+decoded_keys decoded{0, {0, 0}};   // keys decoded but not yet taken
+int decoded_next = 0;
+std::uint64_t last_byte_ms = 0;
+
+void discard_typed_input()
 {
-    wint_t wc = 0;
-    wtimeout(stdscr, 0);
-    const int r = wget_wch(stdscr, &wc);
-    if (r == ERR)
-        return INPUT_NONE;
-    if (r == KEY_CODE_YES) {
-        switch (wc) {
-        case KEY_RESIZE:
-            resize_pending = 1;
-            return NOTHING_TYPED;
-        case KEY_ENTER:
-            return '\n';
-        case KEY_BACKSPACE:
-            return 8;
-        default:
-            return 0;  // arrows, function keys and the like
-        }
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    typed_length = typed_next = 0;
+    decoded.count = decoded_next = 0;
+    decoder = make_key_decoder(unicode);
+}
+
+// The next key from the bytes already read, or INPUT_NONE.
+int decoded_key()
+{
+    while (decoded_next >= decoded.count) {
+        if (typed_next >= typed_length)
+            return INPUT_NONE;
+        decoded = decode_byte(decoder, typed[typed_next++]);
+        decoded_next = 0;
     }
-    if (wc == '\r')
-        return '\n';
-    if (wc == 127)
-        return 8;
-    if (wc < 128)
-        return static_cast<int>(wc);
-    const int code = cp437_from_unicode(static_cast<char32_t>(wc));
-    return code >= 0 ? code : NOTHING_TYPED;
+    return decoded.keys[decoded_next++];
+}
+
+void drain_wake_pipe()
+{
+    char bytes[64];
+    while (read(wake_pipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
+// Reads what standard input holds. Interrupted and spurious wake-ups are
+// nothing; only the end of input on a terminal in raw mode, or an error of
+// the terminal itself, means it has gone.
+void read_typed_bytes()
+{
+    const ssize_t n = read(STDIN_FILENO, typed, sizeof typed);
+    if (n > 0) {
+        typed_length = static_cast<std::size_t>(n);
+        typed_next = 0;
+        last_byte_ms = now_ms();
+        return;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+        return;
+    // A read of nothing in line mode (Ctrl-D just after a continue, before
+    // the modes are set again) is no hang-up.
+    pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    if (n == 0 && !(poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0))
+        return;
+    end_as_hung_up();
+}
+
+// Waits at most wait_ms (-1: without limit) for typed bytes or a note from a
+// signal handler.
+void wait_for_input(int wait_ms)
+{
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+    const int r = poll(fds, 2, wait_ms);
+    if (r <= 0)
+        return;  // the time is up, or a signal came: the caller looks again
+    if (fds[1].revents != 0)
+        drain_wake_pipe();  // the caller takes up the signal's note before anything is read
+    else if (fds[0].revents != 0)
+        read_typed_bytes();
 }
 
 int terminal_next_key(int timeout_ms)
@@ -321,42 +554,32 @@ int terminal_next_key(int timeout_ms)
     if (!active)
         return INPUT_EOF;
     const std::uint64_t deadline = timeout_ms >= 0 ? now_ms() + static_cast<std::uint64_t>(timeout_ms) : 0;
-    int idle_reads = 0;  // readable input that curses turned into nothing
+    bool looked = false;  // looked at the input at least once
     for (;;) {
-        if (resize_pending)
+        if (signal_notes_waiting())
             terminal_present(true);
-        const int k = take_key();
-        if (k >= 0)
+        int k = decoded_key();
+        const std::uint64_t now = now_ms();
+        if (k == INPUT_NONE && decoder_awaits_more(decoder) && now >= last_byte_ms + ESCAPE_PAUSE_MS)
+            k = decode_pause(decoder);
+        if (k >= 0) {
+            if (too_small)
+                continue;  // nobody can see what it would answer
             return k;
-        if (k == NOTHING_TYPED) {
-            if (resize_pending)
-                terminal_present(true);
+        }
+        if (typed_next < typed_length)
             continue;
-        }
         int wait = -1;
+        if (decoder_awaits_more(decoder))
+            wait = static_cast<int>(last_byte_ms + ESCAPE_PAUSE_MS - now);
         if (timeout_ms >= 0) {
-            const std::uint64_t now = now_ms();
-            if (now >= deadline)
+            if (looked && now >= deadline)
                 return INPUT_NONE;
-            wait = static_cast<int>(deadline - now);
+            const int left = now >= deadline ? 0 : static_cast<int>(deadline - now);
+            wait = wait < 0 || left < wait ? left : wait;
         }
-        pollfd pfd{STDIN_FILENO, POLLIN, 0};
-        const int r = poll(&pfd, 1, wait);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;  // a resize, or back from a stop
-            return INPUT_EOF;
-        }
-        if (r == 0)
-            continue;  // the deadline check above ends the wait
-        if ((pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (pfd.revents & POLLIN) == 0)
-            return INPUT_EOF;  // the terminal went away
-        // Readable with nothing to read, again and again: the terminal hung up.
-        int waiting = 0;
-        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0)
-            idle_reads = 0;
-        else if (++idle_reads > 3)
-            return INPUT_EOF;
+        looked = true;
+        wait_for_input(wait);
     }
 }
 
@@ -370,6 +593,27 @@ bool env_set(const char* name)
     return v != nullptr && *v != '\0';
 }
 
+// The terminal type as it may be shown in a message: control characters,
+// the backslash and bytes outside ASCII written as escapes, so that a hostile
+// TERM cannot send sequences to the terminal.
+std::string escaped(const char* text)
+{
+    std::string out;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        char code[8];
+        if (b == '\\')
+            out += "\\\\";
+        else if (b >= 0x20 && b < 0x7f)
+            out += static_cast<char>(b);
+        else {
+            std::snprintf(code, sizeof code, "\\x%02x", b);
+            out += code;
+        }
+    }
+    return out;
+}
+
 // Checks the terminal type before anything is sent to the terminal.
 void require_usable_terminal()
 {
@@ -380,7 +624,8 @@ void require_usable_terminal()
     }
     int err = 0;
     if (setupterm(type, STDOUT_FILENO, &err) != OK) {
-        std::fprintf(stderr, "velk: unknown terminal type \"%s\"; set TERM to your terminal type\n", type);
+        std::fprintf(stderr, "velk: unknown terminal type \"%s\"; set TERM to your terminal type\n",
+                     escaped(type).c_str());
         std::exit(1);
     }
     const char* cup = tigetstr(const_cast<char*>("cup"));
@@ -388,7 +633,7 @@ void require_usable_terminal()
     del_curterm(cur_term);
     if (!addressable) {
         std::fprintf(stderr, "velk: terminal type \"%s\" cannot move the cursor; a full-screen terminal is needed\n",
-                     type);
+                     escaped(type).c_str());
         std::exit(1);
     }
 }
@@ -410,9 +655,15 @@ const console_backend* start_terminal()
     require_usable_terminal();
     unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     have_shell_modes = tcgetattr(STDIN_FILENO, &shell_modes) == 0;
+    if (pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::fprintf(stderr, "velk: cannot set up the terminal: %s\n", std::strerror(errno));
+        std::exit(1);
+    }
     // Our handlers go in first: curses then leaves these signals alone.
     install_handlers();
-    set_escdelay(25);
+    // The size the terminal reports wins over LINES and COLUMNS.
+    use_env(TRUE);
+    use_tioctl(TRUE);
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         std::fprintf(stderr, "velk: cannot use this terminal\n");
         std::exit(1);
@@ -424,11 +675,14 @@ const console_backend* start_terminal()
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    typeahead(-1);  // keys waiting unread must not hold back the screen
     start_colours();
     prepare_restore_sequence();
     shown_valid = false;
     too_small = false;
+    notice_drawn = false;
     cursor_shown = true;
     curs_set(1);
+    decoder = make_key_decoder(unicode);
     return &terminal;
 }

@@ -27,7 +27,7 @@ def test_move_prompt_survives_resize_and_stop(binary):
         before, cursor = t.text(), t.cursor()
 
         t.resize(20, 60)
-        t.wait_for("80 x 25")
+        t.wait_for("80 x 24")
         t.resize(25, 80)
         t.wait_until(lambda: t.text() == before and t.cursor() == cursor, "the screen as before the resize")
 

@@ -25,15 +25,15 @@ def test_resize_small_and_back(binary):
         before, cursor = t.text(), t.cursor()
         assert "dou" in before
         t.resize(20, 60)
-        t.wait_for("80 x 25")
+        t.wait_for("80 x 24")
         assert "╔" not in t.text()
-        t.send("b")  # typing goes on while the notice is up
+        t.send("b")  # typed blind under the notice: dropped
         t.settle()
         t.resize(25, 80)
         t.wait_for("╔")
         t.settle()
-        assert t.text() == before.replace("dou ", "doub", 1), t.text()
-        assert t.cursor() == (cursor[0], cursor[1] + 1)
+        assert t.text() == before, t.text()
+        assert t.cursor() == cursor
         t.send("\x15\x04")  # Ctrl-U, then Ctrl-D on the empty line
         assert t.wait_exit() == ("exit", 0)
 

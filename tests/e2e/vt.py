@@ -11,6 +11,7 @@ same signal).
 import codecs
 import fcntl
 import os
+import re
 import resource
 import select
 import signal
@@ -132,22 +133,35 @@ class Term:
         self.status = None
 
     # --- Output -------------------------------------------------------------
+    def _read(self, wait):
+        """What the program wrote within `wait` seconds, or None."""
+        ready, _, _ = select.select([self.master], [], [], wait)
+        if not ready:
+            return None
+        try:
+            return os.read(self.master, 65536) or None
+        except OSError:
+            return None
+
     def pump(self, wait=0.05):
         """Reads whatever the program wrote within `wait` seconds."""
         end = time.monotonic() + wait
         while True:
-            left = max(0.0, end - time.monotonic())
-            ready, _, _ = select.select([self.master], [], [], left)
-            if not ready:
-                return
-            try:
-                data = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not data:
+            data = self._read(max(0.0, end - time.monotonic()))
+            if data is None:
                 return
             self.raw += data
             self.stream.feed(self.decoder.decode(data))
+
+    def drain(self):
+        """Reads what the program wrote so far without emulating it, keeping
+        only the last 64 KB (for runs that write more than an emulator reads)."""
+        while True:
+            data = self._read(0)
+            if data is None:
+                break
+            self.raw += data
+        del self.raw[:-65536]
 
     def text(self):
         return "\n".join(self.screen.display)
@@ -208,6 +222,12 @@ class Term:
 
     def kill(self, sig):
         os.kill(self.job, sig)
+
+    def kill_if_running(self, sig):
+        try:
+            os.kill(self.job, sig)
+        except ProcessLookupError:
+            pass
 
     def job_state(self):
         try:
@@ -318,6 +338,21 @@ def reach_move_prompt(t, timeout=20.0):
             return
         t.send("\r")
         t.wait_until(lambda: not t.waiting_at("Return to roll: "), "the roll", end - time.monotonic())
+
+
+def reach_roll_prompt(t):
+    """A human game as Black with typed dice (-R) up to "Return to roll: ":
+    when Black opens, its opening roll is played from point 17 (whose six
+    points ahead are open at the start) and the computer's roll is 3 1."""
+    if start_human_game(t, "b") == "Your move: ":
+        found = re.search(r"Black starts with a (\d), (\d)", t.row(19))
+        assert found, t.text()
+        t.send("17/%s 17/%s\r" % found.groups())
+        t.wait_for("die 1 and 2: ")
+        t.send("3 1\r")
+        wait_for_any(t, ["Return to roll: "], timeout=20)
+        t.settle()
+    assert t.row(20).rstrip() == "Return to roll:", t.text()
 
 
 def cpu_ticks(pid):

@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
     i16 cube_value = cube_values[data[0] % 7];
     cube_owner_code cube_owner = static_cast<cube_owner_code>(data[1] % 3);
+    const i16 roll1 = static_cast<i16>((data[1] / 3) % 6 + 1);
+    const i16 roll2 = static_cast<i16>((data[1] / 18) % 6 + 1);
+    const i16 debug = static_cast<i16>((data[2] >> 4) % 5);
     const i16 mover = static_cast<i16>(data[2] & 1);
     const bool white_is_computer = ((data[2] >> 1) & 1) != 0;
     const bool black_is_computer = ((data[2] >> 2) & 1) != 0;
@@ -67,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     set_end_of_input_handler(nullptr);
     reset_screen();
-    set_debug_level(0);
+    set_debug_level(debug);
     seed_random(1);
 
     game_result_code game_result = GAME_GOES_ON;
-    i16 die1 = 3;
-    i16 die2 = 5;
+    i16 die1 = roll1;
+    i16 die2 = roll2;
     turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
                    .flip_display = flip, .turn = mover, .game_result = game_result, .die1 = die1, .die2 = die2,
                    .black_is_computer = black_is_computer, .white_is_computer = white_is_computer};
@@ -82,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(game_result == 2 || game_result == WHITE || game_result == BLACK);
     check(cube_owner >= 0 && cube_owner <= 2);
     check(cube_value >= 1 && cube_value <= 64 && (cube_value & (cube_value - 1)) == 0);
-    check(die1 == 3 && die2 == 5);
-    check(debug_level >= 0 && debug_level <= 3);
+    check(die1 == roll1 && die2 == roll2);
+    check(debug_level == debug || (debug_level >= 0 && debug_level <= 3));
+    set_debug_level(0);
     for (const point_counts& p : board)
         check(p.white >= 0 && p.black >= 0 && p.hits == 0);
     return 0;

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool flip = ((flags >> 1) & 1) != 0;
     const i16 die1 = static_cast<i16>(data[1] % 6 + 1);
     const i16 die2 = static_cast<i16>(data[2] % 6 + 1);
-    const i16 required = static_cast<i16>(data[3] % 4 + 1);
+    const i16 required = static_cast<i16>(data[3] % 5);  // 0: the roll cannot be played
     std::size_t checkers = data[4] % 31;
     if (checkers > size - HEADER)
         checkers = size - HEADER;

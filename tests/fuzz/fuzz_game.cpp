@@ -1,8 +1,12 @@
 // Runs the whole program headless on fuzz data: the first line holds the
-// command-line words, the rest is everything typed (keys and lines). The
-// run ends at the end of the input, or after a bounded number of turns.
+// command-line words, the rest is everything typed (keys and lines). A first
+// word "#n" is no argument but a seed for the generator, set after the first
+// turn (start-up seeds it from the -G count or the key wait), so that the
+// games after it are any games at all. The run ends at the end of the
+// input, or after a bounded number of turns.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@
 namespace {
 
 long turns = 0;
+bool seeded = false;
+std::uint16_t seed = 0;
 
 // Thrown after too many turns and caught here, above the run.
 struct turn_limit {};
@@ -26,7 +32,9 @@ void count_turn()
     for (const point_counts& p : board)
         if (p.white < 0 || p.black < 0 || p.hits != 0)
             __builtin_trap();
-    if (++turns > 5000)
+    if (++turns == 1 && seeded)
+        seed_random(seed);
+    if (turns > 5000)
         throw turn_limit{};
 }
 
@@ -48,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         start = end + 1;
     }
+    seeded = false;
+    if (words.size() > 1 && !words[1].empty() && words[1][0] == '#') {
+        seeded = true;
+        seed = static_cast<std::uint16_t>(std::strtoul(words[1].c_str() + 1, nullptr, 10));
+        words.erase(words.begin() + 1);
+    }
     std::vector<const char*> argv;
     for (const auto& w : words)
         argv.push_back(w.c_str());
@@ -56,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     manual_dice = 0;
     paced_play = false;
     i16 games = 0;
-    if (parse_options(static_cast<int>(argv.size()), argv.data(), games) != command_line::play || games > 2)
+    if (parse_options(static_cast<int>(argv.size()), argv.data(), games) != command_line::play || games > 20)
         return 0;
 
     clear_board();

@@ -23,7 +23,15 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    use_scripted_input(reinterpret_cast<const char*>(data), false, size);
+    if (size < 1)
+        return 0;
+    static const cube_owner_code owners[] = {CUBE_WHITE, CUBE_BLACK, CUBE_CENTRED};
+    static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
+    const i16 mover = static_cast<i16>(data[0] & 1);
+    const bool flip = ((data[0] >> 1) & 1) != 0;
+    const cube_owner_code owner = owners[(data[0] >> 2) % 3];
+    const i16 value = cube_values[(data[0] >> 4) % 7];
+    use_scripted_input(reinterpret_cast<const char*>(data + 1), false, size - 1);
     set_end_of_input_handler(nullptr);
     reset_screen();
     set_debug_level(0);
@@ -31,14 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     char pre_command[80];
     std::snprintf(pre_command, sizeof pre_command, "load");
-    cube_owner_code cube_owner = CUBE_CENTRED;
-    i16 cube_value = 1;
+    cube_owner_code cube_owner = owner;
+    i16 cube_value = value;
     game_result_code game_result = GAME_GOES_ON;
     i16 die1 = 3;
     i16 die2 = 4;
-    const bool flip = (size % 2) != 0;
     turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
-                   .flip_display = flip, .turn = BLACK, .game_result = game_result, .die1 = die1, .die2 = die2,
+                   .flip_display = flip, .turn = mover, .game_result = game_result, .die1 = die1, .die2 = die2,
                    .black_is_computer = false, .white_is_computer = false};
     check(do_command(c) == 0);
 
@@ -50,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(board[0].white == 0 && board[25].black == 0);
     check(totals[WHITE] <= 15 && totals[BLACK] <= 15);
-    check(game_result == 2 && cube_owner == 2 && cube_value == 1);
+    check(game_result == 2 && cube_owner == owner && cube_value == value);
+    check(die1 == 3 && die2 == 4);
     check(pre_command[0] == '\0');
     return 0;
 }

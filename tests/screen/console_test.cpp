@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <deque>
 #include <string>
 #include <utility>
@@ -272,6 +278,59 @@ TEST(Console, EndOfInputCallsTheHandlerOnceForEachRoutine)
     EXPECT_STREQ(buffer, "kept");
     EXPECT_TRUE(input_ended());
     set_end_of_input_handler(nullptr);
+}
+
+// Standard input replaced by a pipe that a thread writes after a while, with
+// a timer interrupting every wait meanwhile.
+struct late_input {
+    int saved_stdin = dup(0);
+    int pipe_fds[2] = {-1, -1};
+    std::thread writer;
+    struct sigaction saved_alarm{};
+
+    late_input(bool non_blocking, const char* text)
+    {
+        EXPECT_EQ(pipe(pipe_fds), 0);
+        if (non_blocking)
+            fcntl(pipe_fds[0], F_SETFL, fcntl(pipe_fds[0], F_GETFL) | O_NONBLOCK);
+        dup2(pipe_fds[0], 0);
+        close(pipe_fds[0]);
+        struct sigaction sa{};
+        sa.sa_handler = [](int) {};  // no SA_RESTART: waits and reads are interrupted
+        sigaction(SIGALRM, &sa, &saved_alarm);
+        const itimerval every_5ms{{0, 5000}, {0, 5000}};
+        setitimer(ITIMER_REAL, &every_5ms, nullptr);
+        writer = std::thread([fd = pipe_fds[1], text] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_GT(write(fd, text, std::strlen(text)), 0);
+            close(fd);
+        });
+    }
+    ~late_input()
+    {
+        writer.join();
+        const itimerval off{};
+        setitimer(ITIMER_REAL, &off, nullptr);
+        sigaction(SIGALRM, &saved_alarm, nullptr);
+        dup2(saved_stdin, 0);
+        close(saved_stdin);
+    }
+    late_input(const late_input&) = delete;
+    late_input& operator=(const late_input&) = delete;
+};
+
+TEST(Console, HeadlessInputWaitsThroughInterruptionsAndANonBlockingInput)
+{
+    for (const bool non_blocking : {false, true}) {
+        SCOPED_TRACE(non_blocking ? "non-blocking" : "blocking");
+        fresh_console();
+        late_input input(non_blocking, "y");
+        set_console_backend(headless_backend());
+        EXPECT_EQ(get_key(), 'y');
+        EXPECT_FALSE(input_ended());
+        get_key();
+        EXPECT_TRUE(input_ended()) << "the real end of the input still ends it";
+    }
 }
 
 // --- read_line from a pipe ---------------------------------------------------------------

@@ -1,0 +1,124 @@
+"""Bytes from outside: escape sequences and Alt-keys at the single-key
+questions, pastes with invalid UTF-8 at a line prompt, and a terminal type
+full of control characters in the error message."""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vt  # noqa: E402
+
+# Keys without a character, as terminals send them, whatever the terminal
+# type lists: each must count as one key that chooses and answers nothing.
+KEYS_WITHOUT_CHARACTER = [
+    ("Down, normal mode", b"\x1b[B"),
+    ("Down, application mode", b"\x1bOB"),
+    ("F1", b"\x1bOP"),
+    ("F5", b"\x1b[15~"),
+    ("Ctrl-Right", b"\x1b[1;5C"),
+    ("Linux console F1", b"\x1b[[A"),
+    ("cursor position request", b"\x1b[6n"),
+    ("Alt-b", b"\x1bb"),
+    ("Alt-y", b"\x1by"),
+    ("Alt-w", b"\x1bw"),
+]
+
+
+def send_keys_apart(t, keys):
+    for _, key in keys:
+        t.send(key)
+        time.sleep(0.03)
+
+
+def test_keys_without_a_character_at_the_colour_question(binary):
+    with vt.Term(binary) as t:
+        t.wait_for("Press any Key: ")
+        t.send("x")
+        t.wait_for("Will you be playing white, or black? ")
+        send_keys_apart(t, KEYS_WITHOUT_CHARACTER)
+        t.settle()
+        assert "╔" not in t.text(), "no colour chosen"
+        assert t.row(4).rstrip() == "Will you be playing white, or black?", t.row(4)
+        t.send("w")
+        t.wait_for("╔")
+
+
+def test_keys_without_a_character_at_yes_no_questions(binary):
+    # "Another game?": Alt-y is not a yes; the arrow ends the run as any key but Y does.
+    for name, key in (("Alt-y", b"\x1by"), ("Up", b"\x1b[A"), ("Up, application mode", b"\x1bOA")):
+        with vt.Term(binary, ["-G", "1"]) as t:
+            vt.wait_for_any(t, ["Another game? "], timeout=60)
+            t.settle(0.1)
+            t.send(key)
+            assert t.wait_exit() == ("exit", 0), name
+            assert "Played 1 game(s)" in t.text(), name
+
+    # "Do you really want to quit?": the key counts as no, and none of its
+    # bytes lands in the next line.
+    with vt.Term(binary, ["-R"]) as t:
+        vt.reach_roll_prompt(t)
+        for name, key in KEYS_WITHOUT_CHARACTER:
+            t.send("q\r")
+            t.wait_for("Do you really want to quit? ")
+            t.send(key)
+            t.settle(0.1)
+            t.send("x")
+            t.settle(0.1)
+            assert t.row(20).rstrip() == "Return to roll:x", (name, t.row(20))
+            t.send("\x15")  # Ctrl-U: an empty line again
+
+
+def test_keys_without_a_character_at_the_double_question(binary):
+    """A position loaded with White far ahead: after Black's move the
+    computer doubles, and only Y or N answers."""
+    with vt.Term(binary, ["-R"]) as t:
+        vt.reach_roll_prompt(t)
+        t.send("load\r")
+        t.wait_for("point white black: ")
+        for line in ("2 15 0", "1 0 15", ""):  # White on its 2 point, Black on its far end
+            t.send(line + "\r")
+            t.settle(0.1)
+        t.send("\r")
+        t.wait_for("die 1 and 2: ")
+        t.send("6 5\r")
+        t.wait_for("Your move: ")
+        t.send("1/6 1/5\r")
+        t.wait_for("White doubles. Do you accept? ")
+        send_keys_apart(t, KEYS_WITHOUT_CHARACTER)
+        t.settle()
+        assert t.row(18).rstrip() == "White doubles. Do you accept?", t.row(18)
+        t.send("y")
+        t.wait_for("die 1 and 2: ")  # the game goes on: the computer's roll, typed
+        assert "│ 2 │" in t.text(), "the cube at 2 on the taker's side"
+
+
+def test_a_paste_with_invalid_bytes_still_ends_the_line(binary):
+    pastes = [
+        ("invalid byte", b"q\xe9\r"),
+        ("character cut short", b"q\xe2\x82\r"),
+        ("escape sequence cut short", b"q\x1b[1;\r"),
+        ("keypad Enter, application mode", b"q\x1bOM"),
+    ]
+    for lang in ("C.UTF-8", "C"):
+        with vt.Term(binary, ["-R"], lang=lang) as t:
+            vt.reach_roll_prompt(t)
+            for name, paste in pastes:
+                t.send(paste)  # one write, as a paste arrives
+                t.wait_for("Do you really want to quit? ")
+                t.send("n")
+                t.settle(0.1)
+                assert t.row(20).rstrip() == "Return to roll:", (lang, name, t.row(20))
+
+
+def test_control_characters_in_term_are_shown_escaped(binary):
+    with vt.Term(binary, term="x\x1b]0;pwned\x07\x1b[2J") as t:
+        assert t.wait_exit() == ("exit", 1)
+        out = bytes(t.raw)
+        assert b"\x1b" not in out and b"\x07" not in out, out
+        assert out.decode() == ('velk: unknown terminal type "x\\x1b]0;pwned\\x07\\x1b[2J"; '
+                                "set TERM to your terminal type\r\n"), out
+
+
+if __name__ == "__main__":
+    vt.main([(name, fn) for name, fn in sorted(globals().items()) if name.startswith("test_")])

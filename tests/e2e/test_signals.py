@@ -1,0 +1,82 @@
+"""Every signal that ends the program, at a prompt and during self-play: the
+terminal is restored first and the program ends of that same signal. And a
+terminal that hangs up without any SIGHUP."""
+
+import os
+import signal
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import vt  # noqa: E402
+
+RESTORE = b"\x1b[?1049l"  # xterm: back from the alternate screen
+CURSOR_SHOWN = b"\x1b[?25h"
+
+ENDING_SIGNALS = [
+    signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGILL, signal.SIGTRAP, signal.SIGABRT, signal.SIGBUS,
+    signal.SIGFPE, signal.SIGUSR1, signal.SIGSEGV, signal.SIGUSR2, signal.SIGPIPE, signal.SIGALRM, signal.SIGTERM,
+    signal.SIGSTKFLT, signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGIO,
+    signal.SIGPWR, signal.SIGSYS, signal.SIGRTMIN, signal.SIGRTMAX,
+]
+
+
+def assert_restored_after(t, mark, name):
+    after = bytes(t.raw[mark:])
+    assert RESTORE in after, name + ": alternate screen left"
+    assert CURSOR_SHOWN in after, name + ": cursor shown"
+    assert t.modes_now() == t.modes_before, name + ": terminal modes restored"
+
+
+def test_each_ending_signal_at_a_prompt(binary):
+    for sig in ENDING_SIGNALS:
+        name = "%s at the colour question" % signal.Signals(sig).name
+        with vt.Term(binary) as t:
+            t.wait_for("Press any Key: ")
+            t.send("x")
+            t.wait_for("Will you be playing")
+            t.settle(0.1)
+            mark = len(t.raw)
+            t.kill(sig)
+            assert t.wait_exit() == ("signal", sig), name
+            assert_restored_after(t, mark, name)
+
+
+def test_each_ending_signal_during_self_play(binary):
+    for sig in ENDING_SIGNALS:
+        name = "%s during self-play" % signal.Signals(sig).name
+        with vt.Term(binary, ["-G", "32767"]) as t:
+            t.wait_for("╔")
+            time.sleep(0.05)
+            t.pump(0.02)
+            t.kill(sig)
+            mark_before_end = len(t.raw)
+            assert t.wait_exit() == ("signal", sig), name
+            # The restore may have begun in the output already read.
+            assert_restored_after(t, max(0, mark_before_end - 4096), name)
+            assert t.raw.rfind(RESTORE) > t.raw.rfind(b"\x1b[?1049h"), name
+
+
+def test_cpu_time_limit_during_self_play(binary):
+    """ulimit -S -t 1; velk -G 32767: SIGXCPU after a second of processor time."""
+    with vt.Term("/bin/sh", ["-c", 'ulimit -S -t 1; exec "$0" -G 32767', binary]) as t:
+        t.wait_for("╔")
+        assert t.wait_exit(timeout=20) == ("signal", signal.SIGXCPU)
+        assert_restored_after(t, 0, "SIGXCPU from the limit")
+
+
+def test_hang_up_without_sighup_during_self_play(binary):
+    """The terminal closes under a job whose session leader ignores SIGHUP
+    (so no SIGHUP comes): the run ends at once instead of playing on into a
+    dead terminal."""
+    with vt.Term(binary, ["-G", "32767"]) as t:
+        t.wait_for("╔")
+        t.hang_up()
+        start = time.monotonic()
+        kind, value = t.wait_exit(timeout=10)
+        assert (kind, value) == ("signal", signal.SIGHUP), (kind, value)
+        assert time.monotonic() - start < 5
+
+
+if __name__ == "__main__":
+    vt.main([(name, fn) for name, fn in sorted(globals().items()) if name.startswith("test_")])

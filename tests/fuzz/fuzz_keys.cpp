@@ -1,0 +1,80 @@
+// Feeds arbitrary bytes, as a terminal would send them, through the key
+// decoder into the line editor (or the single-key reader), then an Enter and
+// one more byte. Whatever came before it, the Enter ends a line and the byte
+// after it is left unread; every key is a code from 0 to 255.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "screen/console.h"
+#include "screen/key_decoder.h"
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+std::vector<std::uint8_t> typed;
+std::size_t typed_next = 0;
+key_decoder decoder = make_key_decoder(true);
+decoded_keys decoded{0, {0, 0}};
+int decoded_next = 0;
+
+// When the bytes run out, the pause that follows ends a sequence left open.
+int decoded_key(int)
+{
+    for (;;) {
+        if (decoded_next < decoded.count) {
+            const int k = decoded.keys[decoded_next++];
+            check(k >= 0 && k <= 255);
+            return k;
+        }
+        if (typed_next >= typed.size()) {
+            const int k = decode_pause(decoder);
+            return k >= 0 ? k : INPUT_EOF;
+        }
+        decoded = decode_byte(decoder, typed[typed_next++]);
+        decoded_next = 0;
+        check(decoded.count >= 0 && decoded.count <= 2);
+    }
+}
+
+const console_backend terminal_keys = {decoded_key, nullptr, nullptr, true};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return 0;
+    const bool utf8 = (data[0] & 1) != 0;
+    const bool lines = (data[0] & 2) != 0;
+    typed.assign(data + 1, data + size);
+    const std::size_t enter = typed.size();
+    typed.push_back('\r');
+    typed.push_back('Z');
+    typed_next = 0;
+    decoded = decoded_keys{0, {0, 0}};
+    decoded_next = 0;
+    decoder = make_key_decoder(utf8);
+    set_console_backend(&terminal_keys);
+    set_end_of_input_handler(nullptr);
+    reset_screen();
+    set_cursor(20, 11, 0);
+
+    if (lines) {
+        char buffer[79];
+        while (typed_next <= enter)
+            read_line(buffer, 79);
+        check(typed_next == enter + 1 && decoded_next >= decoded.count);
+    } else {
+        while (typed_next < typed.size() || decoded_next < decoded.count) {
+            const i16 k = get_key();
+            check(k >= 0 && k <= 255);
+        }
+    }
+    return 0;
+}
