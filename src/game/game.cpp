@@ -80,24 +80,29 @@ void set_up_game(game_state& g, const run_totals& totals)
     }
 }
 
+// One side's opening die: its box flickers through the faces drawn, and the
+// last one stays.
+i16 opening_die(i16 box)
+{
+    i16 die = 0;
+    for (int i = 0; i < OPENING_FLICKER; ++i) {
+        die = random_die();
+        draw_die(box, die);
+        pace(pace_moment::die_face);
+    }
+    return die;
+}
+
 // Both sides roll one die, again and again while they are equal; the higher
 // die starts and the two dice are its first roll.
 void opening_roll(game_state& g)
 {
     char message[80];
     do {
-        for (int i = 0; i < OPENING_FLICKER; ++i) {
-            g.die1 = random_die();
-            draw_die(1, g.die1);
-            pace(pace_moment::die_face);
-        }
+        g.die1 = opening_die(1);
         std::snprintf(message, sizeof message, "White rolls a %d.", g.die1);
         put_text(WHITE_MESSAGE_ROW, 0, message, ATTR_TEXT);
-        for (int i = 0; i < OPENING_FLICKER; ++i) {
-            g.die2 = random_die();
-            draw_die(0, g.die2);
-            pace(pace_moment::die_face);
-        }
+        g.die2 = opening_die(0);
         std::snprintf(message, sizeof message, "Black rolls a %d.", g.die2);
         put_text(BLACK_MESSAGE_ROW, 0, message, ATTR_TEXT);
     } while (g.die1 == g.die2);

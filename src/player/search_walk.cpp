@@ -5,6 +5,7 @@
 #include "engine/legality.h"
 #include "engine/side_frame.h"
 #include "screen/console.h"
+#include "screen/layout.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void walk_search(i16 die1, i16 die2, i16 mode, i16& count, char* text, evaluator
         }
     }
     write_move_text(w.best.starts, w.best.dice, count, text);
-    put_text(15, 65, "           ", 7);
+    put_text(NOTICE_ROW, NOTICE_COL, NOTICE_BLANK, ATTR_TEXT);
 }
 
 }  // namespace
