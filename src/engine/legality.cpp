@@ -1,3 +1,4 @@
+// The rules of single steps on a scratch board, for both colours.
 #include "engine/legality.h"
 
 #include "engine/side_frame.h"

@@ -1,3 +1,5 @@
+// The signature of a self-play run: a hash over every move search's inputs
+// and choice.
 #include "game/signature.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Loading a board into the mover's view with its evaluation terms.
 #include "player/mover_board.h"
 
 #include "engine/side_frame.h"

@@ -1,3 +1,5 @@
+// The move search on a mover_board: how many dice a roll lets a side use,
+// and the best move.
 #include "player/search.h"
 
 #include "player/eval.h"
@@ -70,7 +72,7 @@ template <bool observed>
 [[gnu::always_inline]] inline void score_candidate(quick_walk& w, i16 score)
 {
     if (w.evaluated == 80)
-        put_text(15, 65, w.notice, 7);
+        put_text(NOTICE_ROW, NOTICE_COL, w.notice, ATTR_TEXT);
     ++w.evaluated;
     if (!observed && w.best.found && score <= w.best.score)
         return;

@@ -1,3 +1,5 @@
+// The plain move search on a scratch board with any evaluator: the path of
+// the debugging dump, and the tests' reference.
 #include "player/search_walk.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The in-memory console: drawing, plain output at the cursor, input through
+// the backend, and the headless and scripted backends.
 #include "screen/console.h"
 
 #include <poll.h>

@@ -1,3 +1,4 @@
+// Turning the bytes typed at a terminal into keys: UTF-8, escape sequences, Alt-keys.
 #include "screen/key_decoder.h"
 
 #include <cwchar>

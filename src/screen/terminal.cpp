@@ -1,3 +1,5 @@
+// The terminal backend: ncursesw mirrors the console; keys, signals and
+// resizes are handled here.
 #include "screen/terminal.h"
 
 #include <curses.h>

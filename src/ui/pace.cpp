@@ -1,3 +1,4 @@
+// How long the screen is held at each moment of a paced (-W) game.
 #include "ui/pace.h"
 
 #include "ui/settings.h"
