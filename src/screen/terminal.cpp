@@ -559,7 +559,7 @@ int terminal_next_key(int timeout_ms)
     bool looked = false;  // looked at the input at least once
     for (;;) {
         if (signal_notes_waiting())
-            terminal_present(true);
+            terminal_present(cursor_shown);  // the cursor as it was: a pause keeps it hidden
         int k = decoded_key();
         const std::uint64_t now = now_ms();
         if (k == INPUT_NONE && decoder_awaits_more(decoder) && now >= last_byte_ms + ESCAPE_PAUSE_MS)
@@ -666,20 +666,25 @@ const console_backend* start_terminal()
     // The size the terminal reports wins over LINES and COLUMNS.
     use_env(TRUE);
     use_tioctl(TRUE);
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
-        std::fprintf(stderr, "velk: cannot use this terminal\n");
-        std::exit(1);
+    {
+        // A signal waits until the restore sequence is ready: before that its
+        // handler could not undo what curses sends to the terminal at start.
+        const signals_held held;
+        if (newterm(nullptr, stdout, stdin) == nullptr) {
+            std::fprintf(stderr, "velk: cannot use this terminal\n");
+            std::exit(1);
+        }
+        cbreak();
+        noecho();
+        nonl();
+        intrflush(stdscr, FALSE);
+        keypad(stdscr, TRUE);
+        typeahead(-1);  // keys waiting unread must not hold back the screen
+        start_colours();
+        prepare_restore_sequence();
+        active = 1;
     }
-    active = 1;
     std::atexit(shutdown_at_exit);
-    cbreak();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    typeahead(-1);  // keys waiting unread must not hold back the screen
-    start_colours();
-    prepare_restore_sequence();
     shown_valid = false;
     too_small = false;
     notice_drawn = false;

@@ -70,12 +70,15 @@ def first_move_boards(t, timeout=20.0):
 
 
 def final_screen_and_summary(t, keys_during_the_run=""):
-    """Waits for the question after the batch, typing keys meanwhile; then
-    answers n. Returns the screen under the question and the summary."""
-    end = time.monotonic() + 180
+    """Waits for the question after the batch, typing keys during the first
+    20 seconds (the paced game lasts about a minute, so no key can be on its
+    way when the question comes); then answers n. Returns the screen under
+    the question and the summary."""
+    start = time.monotonic()
+    end = start + 180
     while "Another game? " not in t.row(23):
         assert time.monotonic() < end, t.text()
-        if keys_during_the_run:
+        if keys_during_the_run and time.monotonic() < start + 20:
             t.send(keys_during_the_run)
         t.pump(0.5)
     t.settle(1.0)
