@@ -11,15 +11,10 @@ i16 white_may_bear_off(const board_array& b, i16 start, i16 die);
 i16 black_legal(const board_array& b, i16 start, i16 die);
 i16 white_legal(const board_array& b, i16 start, i16 die);
 
-// Applies a step (take_back 0) or takes it back (take_back not 0).
-// A hit removes the opponent's blot and counts it in `hits` of the point.
-// The take-back is exact when steps are taken back in the reverse order of
-// applying: each applied step is remembered with whether it hit.
-void black_step(board_array& b, i16 start, i16 die, i16 take_back);
-void white_step(board_array& b, i16 start, i16 die, i16 take_back);
-
-// The exact pair: apply answers 1 when the step hit, and the take-back is
-// told that answer, so it restores the board exactly in every case.
+// Applies a step and answers 1 when it hit: a hit removes the opponent's
+// blot and counts it in `hits` of the point. The take-back is told that
+// answer, so steps taken back in the reverse order of applying restore the
+// board exactly in every case.
 i16 black_apply(board_array& b, i16 start, i16 die);
 i16 white_apply(board_array& b, i16 start, i16 die);
 void black_take_back(board_array& b, i16 start, i16 die, i16 hit);

@@ -96,22 +96,24 @@ TEST(Legal, StartOutsideTheBoardIsRefused)
 TEST(Step, HitRemovesTheBlotAndCountsIt)
 {
     board_array b = make_board({{1, 0, 2}, {4, 1, 0}, {25, 0, 0}});
-    black_step(b, 1, 3, 0);
+    const i16 black_hit = black_apply(b, 1, 3);
+    EXPECT_EQ(black_hit, 1);
     EXPECT_EQ(b[1].black, 1);
     EXPECT_EQ(b[4].black, 1);
     EXPECT_EQ(b[4].white, 0);
     EXPECT_EQ(b[4].hits, 1);
     EXPECT_EQ(b[25].white, 0);  // not on White's bar
-    black_step(b, 1, 3, 1);
+    black_take_back(b, 1, 3, black_hit);
     EXPECT_EQ(b, make_board({{1, 0, 2}, {4, 1, 0}}));
 
     board_array w = mirror(make_board({{1, 0, 2}, {4, 1, 0}}));
-    white_step(w, 24, 3, 0);
+    const i16 white_hit = white_apply(w, 24, 3);
+    EXPECT_EQ(white_hit, 1);
     EXPECT_EQ(w[21].white, 1);
     EXPECT_EQ(w[21].black, 0);
     EXPECT_EQ(w[21].hits, 1);
     EXPECT_EQ(w[0].black, 0);
-    white_step(w, 24, 3, 1);
+    white_take_back(w, 24, 3, white_hit);
     EXPECT_EQ(w, mirror(make_board({{1, 0, 2}, {4, 1, 0}})));
 }
 
@@ -119,17 +121,17 @@ TEST(Step, BearOffChangesOnlyTheStartPoint)
 {
     const board_array before = make_board({{22, 0, 2}, {24, 0, 1}, {3, 2, 0}});
     board_array b = before;
-    black_step(b, 22, 5, 0);
+    EXPECT_EQ(black_apply(b, 22, 5), 0);
     board_array expected = before;
     expected[22].black = 1;
     EXPECT_EQ(b, expected);
-    black_step(b, 22, 5, 1);
+    black_take_back(b, 22, 5, 0);
     EXPECT_EQ(b, before);
 
     board_array w = mirror(before);
-    white_step(w, 3, 5, 0);
+    EXPECT_EQ(white_apply(w, 3, 5), 0);
     EXPECT_EQ(w, mirror(expected));
-    white_step(w, 3, 5, 1);
+    white_take_back(w, 3, 5, 0);
     EXPECT_EQ(w, mirror(before));
 }
 
@@ -139,18 +141,20 @@ TEST(Step, SecondLandingOnAHitPointLeavesTheHitWhenTakenBack)
 {
     const board_array before = make_board({{1, 0, 1}, {2, 0, 1}, {4, 1, 0}});
     board_array b = before;
-    black_step(b, 1, 3, 0);
+    const i16 first_hit = black_apply(b, 1, 3);
     board_array after_first = b;
-    black_step(b, 2, 2, 0);
+    const i16 second_hit = black_apply(b, 2, 2);
+    EXPECT_EQ(first_hit, 1);
+    EXPECT_EQ(second_hit, 0);
     EXPECT_EQ(b[4].black, 2);
     EXPECT_EQ(b[4].white, 0);
     EXPECT_EQ(b[4].hits, 1);
-    black_step(b, 2, 2, 1);
+    black_take_back(b, 2, 2, second_hit);
     EXPECT_EQ(b, after_first);
-    black_step(b, 1, 3, 1);
+    black_take_back(b, 1, 3, first_hit);
     EXPECT_EQ(b, before);
 
-    // The exact pair also handles a checker that hits, moves on, and another
+    // It also handles a checker that hits, moves on, and another
     // that lands on the same point afterwards.
     board_array e = before;
     const i16 h1 = black_apply(e, 1, 3);
@@ -167,18 +171,6 @@ TEST(Step, SecondLandingOnAHitPointLeavesTheHitWhenTakenBack)
     EXPECT_EQ(e, after_hit);
     black_take_back(e, 1, 3, h1);
     EXPECT_EQ(e, before);
-
-    // So do the named steps, taken back in reverse order.
-    board_array s = before;
-    black_step(s, 1, 3, 0);
-    black_step(s, 4, 2, 0);
-    black_step(s, 2, 2, 0);
-    black_step(s, 2, 2, 1);
-    EXPECT_EQ(s, after_on);
-    black_step(s, 4, 2, 1);
-    EXPECT_EQ(s, after_hit);
-    black_step(s, 1, 3, 1);
-    EXPECT_EQ(s, before);
 }
 
 TEST(BarRule, Cases)
@@ -236,35 +228,6 @@ TEST(Step, TakeBacksRestoreRandomBoards)
 {
     check_take_backs(black_legal, black_apply, black_take_back, 0, 1);
     check_take_backs(white_legal, white_apply, white_take_back, 25, -1);
-}
-
-// The named step, told only the take-back flag, agrees with the exact pair
-// while no checker returns to a point that it hit and then left.
-TEST(Step, NamedStepAgreesWithTheExactPair)
-{
-    std::mt19937 rng(99);
-    for (int trial = 0; trial < 3000; ++trial) {
-        board_array b = random_position(rng);
-        const board_array before = b;
-        std::vector<std::array<i16, 2>> steps;
-        for (int n = 0; n < 2; ++n) {
-            const i16 die = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
-            std::vector<i16> starts;
-            for (i16 p = 0; p <= 24; ++p)
-                if (black_legal(b, p, die))
-                    starts.push_back(p);
-            if (starts.empty())
-                break;
-            const i16 s = starts[std::uniform_int_distribution<size_t>(0, starts.size() - 1)(rng)];
-            black_step(b, s, die, 0);
-            steps.push_back({s, die});
-        }
-        while (!steps.empty()) {
-            black_step(b, steps.back()[0], steps.back()[1], 1);
-            steps.pop_back();
-        }
-        ASSERT_EQ(b, before) << "trial " << trial;
-    }
 }
 
 }  // namespace
