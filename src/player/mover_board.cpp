@@ -35,15 +35,16 @@ void load_view(mover_board& b, const board_array& s, bool scoring)
         }
     }
     if (scoring) {
+        int danger[25];
         for (int i = 1; i <= 24; ++i)
-            b.danger[i] = static_cast<std::int16_t>(i - 7);
+            danger[i] = i - 7;
         for (std::uint32_t e = b.enemy; e != 0; e &= e - 1) {
             const int m = __builtin_ctz(e);
             for (int i = m - 11 > 1 ? m - 11 : 1; i < m; ++i)
-                b.danger[i] = static_cast<std::int16_t>(b.danger[i] + threat(b.theirs[m], m - i));
+                danger[i] += threat(b.theirs[m], m - i);
         }
         for (int i = 1; i <= 24; ++i)
-            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * b.danger[i]);
+            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * danger[i]);
     }
     for (int i = 0; i <= 24; ++i) {
         const int m = f::mine(s, i);

@@ -28,10 +28,8 @@ struct mover_board {
     std::int8_t mine[26];
     std::int8_t theirs[26];
     std::int8_t hits[26];
-    // A blot's danger on each point before its quarter's factor: i - 7 plus
-    // the weights of the enemy checkers up to eleven points ahead.
-    std::int16_t danger[26];
-    // What a blot on each point costs: its danger times its quarter's
+    // What a blot on each point costs: its danger (i - 7 plus the weights of
+    // the enemy checkers up to eleven points ahead) times its quarter's
     // factor (0 beyond 24, where a checker is borne off).
     std::int16_t blot_cost[31];
     std::uint64_t mine_masks;  // points 0..24 holding ours (low half), points 1..24 with exactly one (high half)
@@ -148,15 +146,14 @@ inline void arrive_at(mover_board& b, int i)
     ++b.mine[i];
 }
 
-// The enemy blot on q leaves (sign -1) or comes back (+1): the dangers of
-// our points behind it change with it.
+// The enemy blot on q leaves (sign -1) or comes back (+1): the blot costs
+// of our points behind it change with it.
 inline void shift_danger(mover_board& b, int q, int sign)
 {
     const int from = q - 11 > 1 ? q - 11 : 1;
     for (int i = from; i < q; ++i) {
         const int h = sign * hit_chances[q - i];
         const int cost = BLOT_FACTOR[i] * h;
-        b.danger[i] = static_cast<std::int16_t>(b.danger[i] + h);
         b.blot_cost[i] = static_cast<std::int16_t>(b.blot_cost[i] - cost);
         if (b.mine[i] == 1)
             b.points -= cost;
