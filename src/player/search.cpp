@@ -104,11 +104,10 @@ void choose_walk(quick_walk& w)
             continue;
         }
         const bool hit = apply_step(w.b, p, die);
-        if (length == w.wanted) {
+        if (last) {
             score_candidate<observed>(w, score_position(w.b));
         } else if constexpr (length < 4) {
-            if (length < w.max_steps)
-                choose_walk<depth + 1, observed>(w);
+            choose_walk<depth + 1, observed>(w);  // wanted is at most max_steps: a step is left
         }
         take_back_step(w.b, p, die, hit);
     }
