@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "engine/random.h"
-#include "ui/settings.h"
 #include "screen/console.h"
+#include "ui/settings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/board.h"
+#include "screen/console.h"
 #include "screen/panic.h"
 #include "ui/settings.h"
-#include "screen/console.h"
 
 namespace {
 

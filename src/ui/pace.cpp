@@ -1,8 +1,8 @@
 // How long the screen is held at each moment of a paced (-W) game.
 #include "ui/pace.h"
 
-#include "ui/settings.h"
 #include "screen/console.h"
+#include "ui/settings.h"
 
 namespace {
 
