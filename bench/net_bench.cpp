@@ -47,7 +47,7 @@ BENCHMARK(BM_NetPositionsSevenPoints11)->Unit(benchmark::kMicrosecond);
 void BM_NetMoveSevenPoints11(benchmark::State& state)
 {
     board = seven_points();
-    i16 count = 0;
+    int count = 0;
     char text[80];
     search_black(1, 1, COUNT_DICE, count, text);
     for (auto _ : state) {

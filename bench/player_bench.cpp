@@ -13,8 +13,8 @@ board_array position(std::initializer_list<std::array<int, 3>> points)
 {
     board_array b{};
     for (const auto& p : points) {
-        b[p[0]].white = static_cast<i16>(p[1]);
-        b[p[0]].black = static_cast<i16>(p[2]);
+        b[p[0]].white = p[1];
+        b[p[0]].black = p[2];
     }
     return b;
 }
@@ -62,14 +62,14 @@ void BM_EvalBlackStart(benchmark::State& state)
 }
 BENCHMARK(BM_EvalBlackStart);
 
-void choose(benchmark::State& state, const board_array& b, i16 d1, i16 d2)
+void choose(benchmark::State& state, const board_array& b, int d1, int d2)
 {
     board = b;
-    i16 count = 0;
+    int count = 0;
     char text[80];
-    search_black(d1, d2, 0, count, text);
+    search_black(d1, d2, COUNT_DICE, count, text);
     for (auto _ : state) {
-        search_black(d1, d2, 1, count, text);
+        search_black(d1, d2, CHOOSE_MOVE, count, text);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -93,12 +93,12 @@ BENCHMARK(BM_ChooseStart31)->Unit(benchmark::kMicrosecond);
 void BM_CountStart(benchmark::State& state)
 {
     board = starting_position();
-    const i16 d1 = static_cast<i16>(state.range(0) / 6 + 1);
-    const i16 d2 = static_cast<i16>(state.range(0) % 6 + 1);
-    i16 count = 0;
+    const int d1 = static_cast<int>(state.range(0) / 6 + 1);
+    const int d2 = static_cast<int>(state.range(0) % 6 + 1);
+    int count = 0;
     char text[80];
     for (auto _ : state) {
-        search_black(d1, d2, 0, count, text);
+        search_black(d1, d2, COUNT_DICE, count, text);
         benchmark::DoNotOptimize(count);
     }
     state.SetLabel(std::to_string(d1) + "-" + std::to_string(d2));

@@ -44,8 +44,8 @@ board_array make_board(std::initializer_list<point_setup> points)
 {
     board_array b{};
     for (const auto& p : points) {
-        b[p.point].white = static_cast<i16>(p.white);
-        b[p.point].black = static_cast<i16>(p.black);
+        b[p.point].white = p.white;
+        b[p.point].black = p.black;
     }
     return b;
 }
@@ -86,7 +86,7 @@ opening_roll predict_opening(std::uint32_t state)
 {
     const std::uint32_t saved = random_state();
     set_random_state(state);
-    i16 d1 = 0, d2 = 0;
+    int d1 = 0, d2 = 0;
     do {
         for (int i = 0; i < 26; ++i) {
             d1 = random_die();

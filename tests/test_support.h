@@ -49,7 +49,7 @@ std::string case_name(std::size_t index, const std::string& text);
 // The opening roll that play will make from the given generator state, and
 // the book move of the side that starts.
 struct opening_roll {
-    i16 die1, die2;
+    int die1, die2;
     colour_code starter;
 };
 opening_roll predict_opening(std::uint32_t state);

@@ -22,9 +22,9 @@ int play_game(const computer_level seat[2], net_rng dice)
     board_array b = starting_position();
     const opening first = roll_opening(dice);
     colour_code side = first.side;
-    i16 die1 = first.die1;
-    i16 die2 = first.die2;
-    i16 cube = 1;
+    int die1 = first.die1;
+    int die2 = first.die2;
+    int cube = 1;
     cube_owner_code owner = CUBE_CENTRED;
     for (bool first_turn = true;; first_turn = false) {
         board = b;  // the decisions read the live board
@@ -33,7 +33,7 @@ int play_game(const computer_level seat[2], net_rng dice)
                 if (level_wants_double(seat[code_of(side)], side, owner, cube)) {
                     if (!level_takes_double(seat[code_of(opponent(side))], opponent(side)))
                         return side == BLACK ? cube : -cube;
-                    cube = static_cast<i16>(2 * cube);
+                    cube = 2 * cube;
                     owner = cube_owned_by(opponent(side));
                 }
                 die1 = dice.die();

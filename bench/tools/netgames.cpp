@@ -18,7 +18,7 @@ namespace {
 // 25 the bar, 0 off.
 int own_point(colour_code colour, int board_point) { return colour == WHITE ? board_point : 25 - board_point; }
 
-std::string move_text(colour_code colour, i16 die1, i16 die2, const step_list& m, int count)
+std::string move_text(colour_code colour, int die1, int die2, const step_list& m, int count)
 {
     char text[64];
     int n = std::snprintf(text, sizeof text, "%d%d:", die1, die2);
@@ -38,8 +38,8 @@ net_outputs outputs_before_roll(const net_weights& w, const board_array& b, colo
 {
     static position_finder finder;
     net_outputs sum{};
-    for (i16 die1 = 1; die1 <= 6; ++die1) {
-        for (i16 die2 = die1; die2 <= 6; ++die2) {
+    for (int die1 = 1; die1 <= 6; ++die1) {
+        for (int die2 = die1; die2 <= 6; ++die2) {
             const net_choice c = choose_by_net(w, finder.find(b, side, die1, die2), side);
             const net_outputs o = c.finished ? final_outputs(*c.position, side) : other_side_view(c.after);
             const float weight = die1 == die2 ? 1.0f : 2.0f;
@@ -97,8 +97,8 @@ int main(int argc, char** argv)
         board_array b = starting_position();
         const opening first_roll = roll_opening(rng);
         colour_code side = first_roll.side;
-        i16 die1 = first_roll.die1;
-        i16 die2 = first_roll.die2;
+        int die1 = first_roll.die1;
+        int die2 = first_roll.die2;
         int cube = 1;
         cube_owner_code owner = CUBE_CENTRED;
         game_text text;

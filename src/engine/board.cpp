@@ -5,7 +5,7 @@ board_array board = {};
 
 namespace {
 
-bool in_colour_range(i16 point, colour_code colour)
+bool in_colour_range(int point, colour_code colour)
 {
     return colour == WHITE ? (point >= 1 && point <= 25) : (point >= 0 && point <= 24);
 }
@@ -13,7 +13,7 @@ bool in_colour_range(i16 point, colour_code colour)
 constexpr std::array<placement, STARTING_CHECKERS> STARTING_ORDER = [] {
     std::array<placement, STARTING_CHECKERS> order{};
     int n = 0;
-    auto add = [&](i16 point, colour_code colour) { order[n++] = placement{point, colour}; };
+    auto add = [&](int point, colour_code colour) { order[n++] = placement{point, colour}; };
     for (int pass = 0; pass < 5; ++pass) {
         add(6, WHITE);
         if (pass <= 2)
@@ -39,7 +39,7 @@ void clear_board()
         p = point_counts{0, 0, 0};
 }
 
-void place_piece(i16 from, i16 to, colour_code colour)
+void place_piece(int from, int to, colour_code colour)
 {
     if (from >= 0 && from <= 25)
         --count_of(board[from], colour);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/i16.h"
 
 // The two sides. Their numeric codes (White 0, Black 1) show only where a
 // code is written out: the cube owner and the game result.
@@ -17,9 +16,9 @@ constexpr colour_code opponent(colour_code c) { return c == WHITE ? BLACK : WHIT
 // One point: checkers of each colour, and opponent blots hit there by the
 // move being built (scratch boards only; always 0 on the live board).
 struct point_counts {
-    i16 white;
-    i16 black;
-    i16 hits;
+    int white;
+    int black;
+    int hits;
 
     bool operator==(const point_counts&) const = default;
 };
@@ -30,16 +29,16 @@ struct point_counts {
 using board_array = std::array<point_counts, 26>;
 
 constexpr int BOARD_POINTS = 26;
-constexpr i16 BLACK_BAR = 0;
-constexpr i16 WHITE_BAR = 25;
+constexpr int BLACK_BAR = 0;
+constexpr int WHITE_BAR = 25;
 
 // The live position: the process plays one game at a time, and the board
 // picture, the search and the commands all act on this one board.
 extern board_array board;
 
 // The counter of one colour on a point: WHITE selects `white`, BLACK `black`.
-inline i16& count_of(point_counts& p, colour_code colour) { return colour == WHITE ? p.white : p.black; }
-inline i16 count_of(const point_counts& p, colour_code colour) { return colour == WHITE ? p.white : p.black; }
+inline int& count_of(point_counts& p, colour_code colour) { return colour == WHITE ? p.white : p.black; }
+inline int count_of(const point_counts& p, colour_code colour) { return colour == WHITE ? p.white : p.black; }
 
 inline const char* colour_name(colour_code colour) { return colour == BLACK ? "Black" : "White"; }
 
@@ -48,7 +47,7 @@ void clear_board();
 
 // One checker of the starting position.
 struct placement {
-    i16 point;
+    int point;
     colour_code colour;
 };
 constexpr int STARTING_CHECKERS = 30;
@@ -67,4 +66,4 @@ void set_up_position();
 // from = -1 is a new checker; a `to` beyond the colour's home end is a
 // checker borne off. Checks no rule and draws nothing: whoever shows the
 // board draws around the move.
-void place_piece(i16 from, i16 to, colour_code colour);
+void place_piece(int from, int to, colour_code colour);

@@ -5,25 +5,25 @@
 
 #include "engine/board.h"
 
-bool black_may_bear_off(const board_array& b, i16 start, i16 die);
-bool white_may_bear_off(const board_array& b, i16 start, i16 die);
+bool black_may_bear_off(const board_array& b, int start, int die);
+bool white_may_bear_off(const board_array& b, int start, int die);
 
-bool black_legal(const board_array& b, i16 start, i16 die);
-bool white_legal(const board_array& b, i16 start, i16 die);
+bool black_legal(const board_array& b, int start, int die);
+bool white_legal(const board_array& b, int start, int die);
 
 // Applies a step and answers true when it hit: a hit removes the opponent's
 // blot and counts it in `hits` of the point. The take-back is told that
 // answer, so steps taken back in the reverse order of applying restore the
 // board exactly in every case.
-bool black_apply(board_array& b, i16 start, i16 die);
-bool white_apply(board_array& b, i16 start, i16 die);
-void black_take_back(board_array& b, i16 start, i16 die, bool hit);
-void white_take_back(board_array& b, i16 start, i16 die, bool hit);
+bool black_apply(board_array& b, int start, int die);
+bool white_apply(board_array& b, int start, int die);
+void black_take_back(board_array& b, int start, int die, bool hit);
+void white_take_back(board_array& b, int start, int die, bool hit);
 
 // True when each of the first k start points is a bar (0 or 25): a move
 // whose side had k checkers on its bar entered them all first.
-bool bar_rule_ok(const i16* starts, i16 k);
+bool bar_rule_ok(const int* starts, int k);
 
 // True when the bar rule lets a step start there: from the mover's bar, or
 // with none of the mover's checkers left on it.
-bool bar_rule_allows(i16 checkers_on_bar, bool from_bar);
+bool bar_rule_allows(int checkers_on_bar, bool from_bar);

@@ -83,11 +83,11 @@ std::uint32_t get_bits(const std::array<unsigned char, N>& key, int offset, int 
 
 
 // A side's checkers on its own point 1 to 24, or on its bar (25).
-i16& own_count(board_array& b, colour_code side, int own_point)
+int& own_count(board_array& b, colour_code side, int own_point)
 {
     return side == WHITE ? b[static_cast<std::size_t>(own_point)].white : b[static_cast<std::size_t>(25 - own_point)].black;
 }
-i16 own_count(const board_array& b, colour_code side, int own_point)
+int own_count(const board_array& b, colour_code side, int own_point)
 {
     return side == WHITE ? b[static_cast<std::size_t>(own_point)].white : b[static_cast<std::size_t>(25 - own_point)].black;
 }
@@ -165,7 +165,7 @@ std::uint32_t score_field(std::int32_t score)
     return static_cast<std::uint32_t>(std::clamp<std::int32_t>(score, 0, SCORE_MAX));
 }
 
-int log2_of(i16 value)
+int log2_of(int value)
 {
     int log = 0;
     while (log < 15 && (1 << log) < value)
@@ -205,13 +205,13 @@ bool read_match_id(const char* text, match_key& m)
         get_bits(key, MATCH_LENGTH, 15) != 0 || owner == 2 || high > 6 || low > 6 || get_bits(key, CUBE_LOG, 4) > 6)
         return false;
     match_key read;
-    read.cube_value = static_cast<i16>(1 << get_bits(key, CUBE_LOG, 4));
+    read.cube_value = 1 << get_bits(key, CUBE_LOG, 4);
     read.cube_owner = owner == OWNER_CENTRED ? CUBE_CENTRED : owner == 1 ? CUBE_BLACK : CUBE_WHITE;
     read.on_roll = get_bits(key, ON_ROLL, 1) != 0 ? BLACK : WHITE;
     read.to_act = get_bits(key, TO_ACT, 1) != 0 ? BLACK : WHITE;
     read.double_offered = get_bits(key, DOUBLED, 1) != 0;
-    read.die1 = static_cast<i16>(high);
-    read.die2 = static_cast<i16>(low);
+    read.die1 = high;
+    read.die2 = low;
     read.white_score = static_cast<std::int32_t>(get_bits(key, SCORE_0, SCORE_BITS));
     read.black_score = static_cast<std::int32_t>(get_bits(key, SCORE_1, SCORE_BITS));
     m = read;

@@ -32,13 +32,13 @@ position_id_fault read_position_id(const char* text, colour_code on_roll, board_
 // player 0, Black its player 1. velk plays money games (no match length)
 // without the Jacoby rule.
 struct match_key {
-    i16 cube_value = 1;
+    int cube_value = 1;
     cube_owner_code cube_owner = CUBE_CENTRED;
     colour_code on_roll = WHITE;
     colour_code to_act = WHITE;           // the side that must act: the opponent while a double is offered
     bool double_offered = false;
-    i16 die1 = 0;                 // 0: not rolled
-    i16 die2 = 0;
+    int die1 = 0;                 // 0: not rolled
+    int die2 = 0;
     std::int32_t white_score = 0;  // points so far; the key holds at most 32767
     std::int32_t black_score = 0;
 };

@@ -7,15 +7,15 @@ std::uint32_t state = 1;
 
 void seed_random(std::uint16_t seed) { state = seed; }
 
-i16 random_number()
+int random_number()
 {
     state = state * 1103515245u + 12345u;
-    return static_cast<i16>(state >> 18);
+    return static_cast<int>(state >> 18);
 }
 
-i16 random_mod(i16 n) { return static_cast<i16>(random_number() % n); }
+int random_mod(int n) { return random_number() % n; }
 
-i16 random_die() { return static_cast<i16>(random_mod(6) + 1); }
+int random_die() { return random_mod(6) + 1; }
 
 std::uint32_t random_state() { return state; }
 

@@ -3,17 +3,16 @@
 
 #include <cstdint>
 
-#include "engine/i16.h"
 
 // Sets the whole state to a 16-bit value (high half zero).
 void seed_random(std::uint16_t seed);
 
 // Advances the state and yields its bits 18 to 31: 0 to 16383.
-i16 random_number();
+int random_number();
 
 // random_number() % n, and a die of 1 to 6.
-i16 random_mod(i16 n);
-i16 random_die();
+int random_mod(int n);
+int random_die();
 
 // The raw state, for tests that replay a run.
 std::uint32_t random_state();

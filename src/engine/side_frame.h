@@ -14,12 +14,12 @@ template <colour_code Colour>
 struct side_frame {
     static constexpr int at(int i) { return Colour == BLACK ? i : 25 - i; }
 
-    static i16& mine(board_array& b, int i) { return Colour == BLACK ? b[at(i)].black : b[at(i)].white; }
-    static i16 mine(const board_array& b, int i) { return Colour == BLACK ? b[at(i)].black : b[at(i)].white; }
-    static i16& theirs(board_array& b, int i) { return Colour == BLACK ? b[at(i)].white : b[at(i)].black; }
-    static i16 theirs(const board_array& b, int i) { return Colour == BLACK ? b[at(i)].white : b[at(i)].black; }
-    static i16& hits(board_array& b, int i) { return b[at(i)].hits; }
-    static i16 hits(const board_array& b, int i) { return b[at(i)].hits; }
+    static int& mine(board_array& b, int i) { return Colour == BLACK ? b[at(i)].black : b[at(i)].white; }
+    static int mine(const board_array& b, int i) { return Colour == BLACK ? b[at(i)].black : b[at(i)].white; }
+    static int& theirs(board_array& b, int i) { return Colour == BLACK ? b[at(i)].white : b[at(i)].black; }
+    static int theirs(const board_array& b, int i) { return Colour == BLACK ? b[at(i)].white : b[at(i)].black; }
+    static int& hits(board_array& b, int i) { return b[at(i)].hits; }
+    static int hits(const board_array& b, int i) { return b[at(i)].hits; }
 };
 
 // The masks the step rules read: points 0 to 24 holding ours, and points 1

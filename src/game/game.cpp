@@ -30,7 +30,7 @@ struct game_state {
     bool black_is_computer;
     bool flip;
     dice_source dice;
-    i16& cube_value;
+    int& cube_value;
     const game_hooks& hooks;
     std::int32_t white_points;  // won in the run before this game
     std::int32_t black_points;
@@ -38,10 +38,10 @@ struct game_state {
     cube_owner_code cube_owner = CUBE_CENTRED;
     game_result_code game_result = GAME_GOES_ON;
     bool first_turn = true;
-    i16 die1 = 0;
-    i16 die2 = 0;
-    i16 required_count = 0;
-    i16 message_column = 0;
+    int die1 = 0;
+    int die2 = 0;
+    int required_count = 0;
+    int message_column = 0;
     command_buffer pre_command = "";
     search_hooks search_watch{};  // the caller's hooks, with the search's display added
     char tally[96] = "";  // before the second and later games
@@ -77,11 +77,11 @@ void read_at_prompt(game_state& g, const char* prompt)
 // A message row as it was, to be put back once what was written over it no
 // longer applies.
 struct row_copy {
-    i16 row;
+    int row;
     cell cells[SCREEN_COLS];
 };
 
-row_copy copy_of_row(i16 row)
+row_copy copy_of_row(int row)
 {
     row_copy copy{row, {}};
     std::memcpy(copy.cells, screen().cells[row], sizeof copy.cells);
@@ -93,7 +93,7 @@ void put_back(const row_copy& copy)
     if (!screen_drawn())
         return;
     const cell* now = screen().cells[copy.row];
-    for (i16 col = 0; col < SCREEN_COLS; ++col) {
+    for (int col = 0; col < SCREEN_COLS; ++col) {
         const cell was = copy.cells[col];
         // A cell of code 24 cannot be put back: put_char reads 24 as clear to the end.
         if ((now[col].ch != was.ch || now[col].attr != was.attr) && was.ch != CLEAR_TO_END)
@@ -161,9 +161,9 @@ void set_up_game(game_state& g, const run_totals& totals)
 
 // One side's opening die: its box flickers through the faces drawn, and the
 // last one stays.
-i16 opening_die(i16 box)
+int opening_die(int box)
 {
-    i16 die = 0;
+    int die = 0;
     for (int i = 0; i < OPENING_FLICKER; ++i) {
         die = random_die();
         draw_die(box, die);
@@ -189,7 +189,7 @@ void opening_roll(game_state& g)
     g.turn = g.die1 > g.die2 ? WHITE : BLACK;
     std::snprintf(message, sizeof message, "%c%s starts with a %d, %d", CLEAR_TO_END, colour_name(g.turn), g.die1, g.die2);
     put_text(message_row(g.turn), 0, message, ATTR_TEXT);
-    g.message_column = static_cast<i16>(std::strlen(message));
+    g.message_column = static_cast<int>(std::strlen(message));
 }
 
 template <typename Event>
@@ -201,7 +201,7 @@ void tell(const std::function<void(const Event&)>& hook, const Event& event)
 
 // What the cube commands did, told to the hooks: a double taken turns the
 // cube, a double declined ends the game for the doubler.
-void tell_cube_action(const game_state& g, i16 cube_before)
+void tell_cube_action(const game_state& g, int cube_before)
 {
     const bool taken = g.cube_value != cube_before;
     if (!taken && g.game_result != won_by(g.turn))
@@ -223,7 +223,7 @@ command_result human_command(game_state& g)
 // The cube decision or the roll prompt. Returns false when the game ended.
 bool before_roll(game_state& g)
 {
-    const i16 cube_before = g.cube_value;
+    const int cube_before = g.cube_value;
     if (is_computer(g, g.turn)) {
         computer_cube_decision(g);
     } else {
@@ -277,7 +277,7 @@ bool play_turn(game_state& g)
 {
     start_turn_pace(g.person_plays(), is_computer(g, g.turn));
     clear_below_prompt(g);
-    const i16 row = message_row(g.turn);
+    const int row = message_row(g.turn);
     if (!can_enter(g.turn)) {
         put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
         put_text(row, 0, g.turn == WHITE ? "White can not play." : "Black can not play.", ATTR_NOTICE);
@@ -317,7 +317,7 @@ int checkers_left(colour_code colour)
 
 bool can_enter(colour_code colour)
 {
-    const i16 bar = colour == WHITE ? WHITE_BAR : BLACK_BAR;
+    const int bar = colour == WHITE ? WHITE_BAR : BLACK_BAR;
     if (count_of(board[bar], colour) == 0)
         return true;
     for (int d = 1; d <= 6; ++d) {

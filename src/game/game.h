@@ -14,7 +14,7 @@ struct run_totals {
     std::int32_t games_played;
     std::int32_t white_points;
     std::int32_t black_points;
-    i16 cube_value;  // of the last game played
+    int cube_value;  // of the last game played
 };
 
 // What a tool sees of the games as they are played (checks, records). Each

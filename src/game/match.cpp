@@ -42,7 +42,7 @@ win_kind classify_win(colour_code winner)
 
 }  // namespace
 
-const char* score_game(colour_code winner, i16 cube_value, run_totals& totals)
+const char* score_game(colour_code winner, int cube_value, run_totals& totals)
 {
     static const char* const messages[2][3] = {
         {"White wins. Another game? ", "White wins a gammon! Another game? ", "White wins a backgammon! Another game? "},
@@ -72,7 +72,7 @@ run_totals play_batch(long games, const game_hooks& hooks)
 {
     seed_random(static_cast<std::uint16_t>(games));
     run_totals totals{0, 0, 0, 1};
-    const run_settings self_play{static_cast<i16>(games), true, true, false};
+    const run_settings self_play{static_cast<int>(games), true, true, false};
     for (long i = 0; i < games; ++i)
         play_one_game(self_play, totals, hooks);
     return totals;
@@ -104,7 +104,7 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
         }
         if (questions_unseen())
             return;
-        const i16 key = get_key();
+        const int key = get_key();
         if (key != 'Y' && key != 'y')
             return;
     }

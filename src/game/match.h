@@ -7,7 +7,7 @@
 #include "game/options.h"
 
 // Adds the points of a win to the totals and returns the end message.
-const char* score_game(colour_code winner, i16 cube_value, run_totals& totals);
+const char* score_game(colour_code winner, int cube_value, run_totals& totals);
 
 // Plays one game with the run's settings, scores it, counts it, and returns
 // its end message.

@@ -13,14 +13,14 @@
 namespace {
 
 // Scans "%d"; a text with no number leaves `value` as it was.
-bool scan_count(const char* text, i16& value)
+bool scan_count(const char* text, int& value)
 {
     long long n = 0;
     if (std::sscanf(text, "%lld", &n) != 1)
         return true;
     if (n < 0 || n > SHRT_MAX)
         return false;
-    value = static_cast<i16>(n);
+    value = static_cast<int>(n);
     return true;
 }
 
@@ -81,7 +81,7 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
             options.dice = dice_source::typed;
             break;
         case 'D':
-            options.debug_level = static_cast<i16>(options.debug_level + 1);
+            ++options.debug_level;
             break;
         case 'W':
             options.paced = true;
@@ -110,7 +110,7 @@ void apply_switches(const command_options& options)
     set_computer_level(options.level);
 }
 
-run_settings start_run(i16 games_wanted)
+run_settings start_run(int games_wanted)
 {
     if (games_wanted != 0) {
         seed_random(static_cast<std::uint16_t>(games_wanted));
@@ -120,7 +120,7 @@ run_settings start_run(i16 games_wanted)
     wait_key_seed("\nPress any Key: ");
     // The key shows as a console would echo it; anything but Enter is
     // followed by a newline.
-    const i16 key = get_key();
+    const int key = get_key();
     if (key != '\n' && key >= 32 && key != 127)
         con_putc(static_cast<char>(key));
     con_putc('\n');

@@ -3,13 +3,12 @@
 
 #include <cstdint>
 
-#include "engine/i16.h"
 #include "player/net_player.h"
 #include "ui/dice.h"
 
 // Settings of the run, made once at start-up.
 struct run_settings {
-    i16 games_wanted;  // 0: the interactive start
+    int games_wanted;  // 0: the interactive start
     bool white_is_computer;
     bool black_is_computer;
     bool flip_display;  // when the human plays White
@@ -18,8 +17,8 @@ struct run_settings {
 
 // What the command line asks for.
 struct command_options {
-    i16 games_wanted = 0;                    // -G n; 0: the interactive start
-    i16 debug_level = 0;                     // one per -D
+    int games_wanted = 0;                    // -G n; 0: the interactive start
+    int debug_level = 0;                     // one per -D
     dice_source dice = dice_source::rolled;  // -R: typed
     bool paced = false;                      // -W
     computer_level level = computer_level::classic;  // -L n
@@ -51,4 +50,4 @@ extern const char* const option_help;
 // The start of the run after the options: seeding and who plays what. For a
 // count of games the computer plays both colours; otherwise the banner, the
 // key wait that seeds the generator, and the colour question.
-run_settings start_run(i16 games_wanted);
+run_settings start_run(int games_wanted);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr i16 SHUT_OUT_DIE = 6;
+constexpr int SHUT_OUT_DIE = 6;
 constexpr int OWN_BAR = 25;
 constexpr int OFF = 0;
 
@@ -81,7 +81,7 @@ std::string step_text(board_array& b, colour_code side, move_step step)
 
 // "52: 13/8 13/11 ": the higher die first, each step followed by a space
 // but the fourth.
-std::string roll_text(board_array& b, colour_code side, i16 die1, i16 die2, const char* move)
+std::string roll_text(board_array& b, colour_code side, int die1, int die2, const char* move)
 {
     std::string text = formatted("%d%d: ", std::max(die1, die2), std::min(die1, die2));
     move_step steps[MAX_MOVE_STEPS];
@@ -130,7 +130,7 @@ void record_event(game_record& g, const double_event& e)
 {
     if (!g.followed || g.finished)
         return;
-    g.cube_value = static_cast<i16>(g.cube_value * 2);
+    g.cube_value *= 2;
     put(g, e.side, formatted(" Doubles => %d", g.cube_value));
 }
 

@@ -21,8 +21,8 @@ struct game_start_event {
 };
 struct roll_event {
     colour_code side;
-    i16 die1;
-    i16 die2;
+    int die1;
+    int die2;
     const char* move;  // in velk's notation, as played; "" when the roll can not be used
 };
 // A side with a checker on its bar and all six entry points closed: velk
@@ -56,7 +56,7 @@ struct game_record {
     board_array board{};   // the position the record has reached
     int slot = 0;          // records so far: an even slot is White's column, an odd one Black's
     bool line_open = false;
-    i16 cube_value = 1;
+    int cube_value = 1;
     bool dropped = false;  // the last record was a declined double
     bool followed = true;  // false after a load: the rest of the game is not recorded
     bool finished = false;

@@ -15,7 +15,8 @@ namespace {
 constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ULL;
 constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
 
-// FNV-1a, fed a byte, a 16-bit value or a text with its end.
+// FNV-1a, fed a byte, a number or a text with its end. A number goes in as
+// two bytes, low first: every number hashed (counts, dice, codes) fits.
 struct fnv_hash {
     std::uint64_t value = FNV_OFFSET;
 
@@ -25,7 +26,7 @@ struct fnv_hash {
         value *= FNV_PRIME;
     }
 
-    void mix(i16 v)
+    void mix(int v)
     {
         const auto u = static_cast<std::uint16_t>(v);
         mix_byte(static_cast<std::uint8_t>(u & 0xff));
@@ -47,10 +48,10 @@ void sign_search(fnv_hash& hash, const search_call& call)
         hash.mix(p.black);
         hash.mix(p.hits);
     }
-    hash.mix(static_cast<i16>(code_of(call.colour)));
+    hash.mix(code_of(call.colour));
     hash.mix(call.die1);
     hash.mix(call.die2);
-    hash.mix(call.mode);
+    hash.mix(static_cast<int>(call.mode));
     hash.mix(call.count);
     if (call.text != nullptr)
         hash.mix(call.text);

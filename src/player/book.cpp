@@ -11,8 +11,8 @@ namespace {
 constexpr int TEXT_SIZE = 80;  // play's pre_command
 
 struct book_row {
-    i16 high;
-    i16 low;
+    int high;
+    int low;
     const char* text[2];  // indexed by colour: WHITE, BLACK
 };
 
@@ -43,10 +43,10 @@ constexpr book_row book[] = {
 
 }  // namespace
 
-void first(i16 die1, i16 die2, colour_code colour, char* text)
+void first(int die1, int die2, colour_code colour, char* text)
 {
     if (die1 < die2) {
-        const i16 t = die1;
+        const int t = die1;
         die1 = die2;
         die2 = t;
     }

@@ -4,4 +4,4 @@
 #include "engine/board.h"
 
 // Copies the book move for `colour` and the roll (either order) into `text`.
-void first(i16 die1, i16 die2, colour_code colour, char* text);
+void first(int die1, int die2, colour_code colour, char* text);

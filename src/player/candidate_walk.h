@@ -18,7 +18,7 @@
 //                                      // mover's view (see board_numbering)
 // A collector keeps what it wants of the candidates:
 //   bool wants(i16 score) const;  // the steps are only spelled out then
-//   void keep(const i16* starts, const i16* dice, int length, i16 score);
+//   void keep(const int* starts, const int* dice, int length, i16 score);
 // Start points handed to collectors and hooks are in the board's numbering.
 #pragma once
 
@@ -29,11 +29,11 @@
 
 // A search counts as long from its 81st candidate on: the one scored after
 // this many.
-constexpr i16 LONG_SEARCH_CANDIDATES = 80;
+constexpr int LONG_SEARCH_CANDIDATES = 80;
 
 // The dice slots of a pass: die1, die2, die1, die2, the first two exchanged
 // in pass 1 of a non-double.
-inline void fill_dice_slots(i16* dice, i16 die1, i16 die2, int pass)
+inline void fill_dice_slots(int* dice, int die1, int die2, int pass)
 {
     dice[0] = pass == 0 ? die1 : die2;
     dice[1] = pass == 0 ? die2 : die1;
@@ -60,11 +60,11 @@ struct evaluation_scorer {
 struct first_best {
     bool found = false;
     i16 score = 0;
-    i16 starts[4] = {};
-    i16 dice[4] = {};
+    int starts[4] = {};
+    int dice[4] = {};
 
     bool wants(i16 s) const { return !found || s > score; }
-    void keep(const i16* candidate_starts, const i16* candidate_dice, int length, i16 s)
+    void keep(const int* candidate_starts, const int* candidate_dice, int length, i16 s)
     {
         found = true;
         score = s;
@@ -79,16 +79,16 @@ template <typename Scorer, typename Collector>
 struct candidate_walk {
     mover_board b;
     colour_code colour;
-    i16 dice[4];
-    i16 starts[4];  // in the mover's view
+    int dice[4];
+    int starts[4];  // in the mover's view
     int max_steps;  // 2, or 4 for a double
     int wanted;     // the number of steps of a candidate
-    i16 evaluated;  // candidates scored so far
+    int evaluated;  // candidates scored so far
     Scorer* scorer;
     Collector* collector;
     const search_hooks* hooks;
 
-    i16 board_point(int p) const { return static_cast<i16>(colour == WHITE ? 25 - p : p); }
+    int board_point(int p) const { return colour == WHITE ? 25 - p : p; }
 
     // Inlined into the walk: it runs once for every candidate. `observed`
     // is true when a hook wants to see every candidate.
@@ -100,7 +100,7 @@ struct candidate_walk {
         ++evaluated;
         if (!observed && !collector->wants(score))
             return;
-        i16 board_starts[4];
+        int board_starts[4];
         for (int i = 0; i < wanted; ++i)
             board_starts[i] = board_point(starts[i]);
         if constexpr (observed) {
@@ -138,7 +138,7 @@ struct candidate_walk {
         const typename Scorer::node node = last ? scorer->before_last_steps(b) : typename Scorer::node{};
         for (; legal != 0; legal &= legal - 1) {
             const int p = __builtin_ctz(legal);
-            starts[depth] = static_cast<i16>(p);
+            starts[depth] = p;
             if (last && quiet_allowed && !step_hits(b, p, die)) {
                 take<observed>(scorer->after_quiet_step(b, node, p, die));
                 continue;
@@ -159,7 +159,7 @@ struct candidate_walk {
 // `collector`. Reports a long search through the hooks; the caller reports
 // the end.
 template <typename Scorer, typename Collector>
-void walk_candidates(colour_code colour, i16 die1, i16 die2, i16 count, Scorer& scorer, Collector& collector,
+void walk_candidates(colour_code colour, int die1, int die2, int count, Scorer& scorer, Collector& collector,
                      const search_hooks& hooks)
 {
     candidate_walk<Scorer, Collector> w{};
@@ -190,7 +190,7 @@ void walk_candidates(colour_code colour, i16 die1, i16 die2, i16 count, Scorer& 
 // `text` in move notation, then the hooks told that the search finished and
 // what it chose.
 template <typename Scorer>
-void choose_first_best(colour_code colour, i16 die1, i16 die2, i16 count, Scorer& scorer, char* text,
+void choose_first_best(colour_code colour, int die1, int die2, int count, Scorer& scorer, char* text,
                        const search_hooks& hooks)
 {
     first_best best;

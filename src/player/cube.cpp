@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-void pip_counts(colour_code colour, i16& black_pips, i16& white_pips, i16& lead, i16& own)
+pip_totals pip_counts(colour_code colour)
 {
     int black = 0;
     int white = 0;
@@ -11,15 +11,17 @@ void pip_counts(colour_code colour, i16& black_pips, i16& white_pips, i16& lead,
         black += (25 - i) * board[i].black;
     for (int i = 1; i <= 25; ++i)
         white += i * board[i].white;
-    black_pips = static_cast<i16>(black);
-    white_pips = static_cast<i16>(white);
+    pip_totals t{};
+    t.black = static_cast<i16>(black);
+    t.white = static_cast<i16>(white);
     if (colour == BLACK) {
-        lead = static_cast<i16>(white_pips - black_pips);
-        own = black_pips;
+        t.lead = static_cast<i16>(t.white - t.black);
+        t.own = t.black;
     } else {
-        lead = static_cast<i16>(black_pips - white_pips);
-        own = white_pips;
+        t.lead = static_cast<i16>(t.black - t.white);
+        t.own = t.white;
     }
+    return t;
 }
 
 namespace {
@@ -30,19 +32,15 @@ namespace {
 // won; its percentage is taken as 0 rather than dividing by 0.
 std::int32_t lead_percentage(colour_code colour)
 {
-    i16 black_pips;
-    i16 white_pips;
-    i16 lead;
-    i16 own;
-    pip_counts(colour, black_pips, white_pips, lead, own);
-    if (own == 0)
+    const pip_totals t = pip_counts(colour);
+    if (t.own == 0)
         return 0;
-    return static_cast<std::int32_t>(lead) * 100 / own;
+    return static_cast<std::int32_t>(t.lead) * 100 / t.own;
 }
 
 }  // namespace
 
-bool want_double(colour_code colour, cube_owner_code cube_owner, i16 cube_value)
+bool want_double(colour_code colour, cube_owner_code cube_owner, int cube_value)
 {
     if (!may_double(colour, cube_owner, cube_value))
         return false;

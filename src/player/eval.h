@@ -8,7 +8,7 @@
 
 // Weight of a blot's exposure by distance; indices 1 to 11 are used.
 constexpr int HIT_CHANCE_SIZE = 12;
-constexpr i16 hit_chances[HIT_CHANCE_SIZE] = {0, 11, 12, 13, 14, 15, 16, 6, 7, 5, 3, 2};
+constexpr int hit_chances[HIT_CHANCE_SIZE] = {0, 11, 12, 13, 14, 15, 16, 6, 7, 5, 3, 2};
 
 // The farthest an enemy checker still threatens a blot from.
 constexpr int THREAT_REACH = 11;

@@ -12,6 +12,7 @@
 #include "engine/board.h"
 #include "engine/step_rules.h"
 #include "player/eval.h"
+#include "player/i16.h"
 
 // What one checker more (arriving) or one fewer (leaving) on a point
 // changes: the bits that flip in the masks of our points and of our blots,

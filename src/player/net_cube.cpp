@@ -74,7 +74,7 @@ bool net_should_take(const net_outputs& on_roll)
     return 2.0f * cubeful_equity(other_side_view(on_roll), cube_place::MINE) >= -1.0f;
 }
 
-bool net_want_double(colour_code colour, cube_owner_code cube_owner, i16 cube_value)
+bool net_want_double(colour_code colour, cube_owner_code cube_owner, int cube_value)
 {
     if (!may_double(colour, cube_owner, cube_value))
         return false;

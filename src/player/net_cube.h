@@ -30,5 +30,5 @@ bool net_should_take(const net_outputs& on_roll);
 // network's outputs for the position with the doubler on roll: whether
 // `colour` doubles (only when it may: the cube below its limit and not the
 // opponent's), and whether `colour` takes a double offered to it.
-bool net_want_double(colour_code colour, cube_owner_code cube_owner, i16 cube_value);
+bool net_want_double(colour_code colour, cube_owner_code cube_owner, int cube_value);
 bool net_take_double(colour_code colour);

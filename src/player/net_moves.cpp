@@ -17,8 +17,8 @@ struct reach_walk {
 
     position_finder& finder;
     board_array b;
-    i16 dice[4];
-    i16 starts[4];  // in the mover's view
+    int dice[4];
+    int starts[4];  // in the mover's view
     int bar;        // the mover's checkers on its bar before the move
     int max_steps;  // 2, or 4 for a double
 
@@ -30,7 +30,7 @@ struct reach_walk {
         if (length < r.dice_used)
             return;
         if (length > r.dice_used) {
-            r.dice_used = static_cast<i16>(length);
+            r.dice_used = length;
             r.positions.clear();
             r.moves.clear();
             finder.forget_positions();
@@ -48,13 +48,13 @@ struct reach_walk {
             return;
         board_array live = b;
         for (int i = 1; i <= 24; ++i) {
-            side_frame<OPPONENT>::mine(live, 0) = static_cast<i16>(side_frame<OPPONENT>::mine(live, 0) + f::hits(live, i));
+            side_frame<OPPONENT>::mine(live, 0) += f::hits(live, i);
             f::hits(live, i) = 0;
         }
         r.positions.push_back(live);
         step_list move{};
         for (int i = 0; i < length; ++i) {
-            move.start[i] = static_cast<i16>(f::at(starts[i]));
+            move.start[i] = f::at(starts[i]);
             move.die[i] = dice[i];
         }
         r.moves.push_back(move);
@@ -72,8 +72,8 @@ struct reach_walk {
                     if (!legal_in<Colour>(b, p, die))
                         continue;
                     moved = true;
-                    starts[Depth] = static_cast<i16>(p);
-                    const i16 hit = apply_in<Colour>(b, p, die);
+                    starts[Depth] = p;
+                    const bool hit = apply_in<Colour>(b, p, die);
                     walk<Depth + 1>();
                     take_back_in<Colour>(b, p, die, hit);
                 }
@@ -83,7 +83,7 @@ struct reach_walk {
             record(Depth);
     }
 
-    void run(i16 die1, i16 die2)
+    void run(int die1, int die2)
     {
         bar = f::mine(b, 0);
         max_steps = die1 == die2 ? 4 : 2;
@@ -125,7 +125,7 @@ bool position_finder::first_sighting(std::uint64_t low, std::uint64_t high)
     }
 }
 
-const reachable_positions& position_finder::find(const board_array& b, colour_code colour, i16 die1, i16 die2)
+const reachable_positions& position_finder::find(const board_array& b, colour_code colour, int die1, int die2)
 {
     result_.dice_used = -1;
     result_.positions.clear();

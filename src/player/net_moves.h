@@ -10,12 +10,12 @@
 
 // A move: its steps in order, start points in the board's numbering.
 struct step_list {
-    i16 start[4];
-    i16 die[4];
+    int start[4];
+    int die[4];
 };
 
 struct reachable_positions {
-    i16 dice_used;  // 0 to 4: the number of dice every move must use
+    int dice_used;  // 0 to 4: the number of dice every move must use
     // Live boards (a hit blot stands on its owner's bar), each once; with
     // no move possible, the position as it was.
     std::vector<board_array> positions;
@@ -29,7 +29,7 @@ struct reachable_positions {
 class position_finder {
 public:
     position_finder();
-    const reachable_positions& find(const board_array& b, colour_code colour, i16 die1, i16 die2);
+    const reachable_positions& find(const board_array& b, colour_code colour, int die1, int die2);
 
 private:
     struct slot {

@@ -133,7 +133,7 @@ struct net_scorer {
 void set_computer_level(computer_level l) { level = l; }
 computer_level current_computer_level() { return level; }
 
-void net_search(colour_code colour, i16 die1, i16 die2, i16 count, char* text, const search_hooks& hooks)
+void net_search(colour_code colour, int die1, int die2, int count, char* text, const search_hooks& hooks)
 {
     scores.clear();
     positions_scored = 0;
@@ -147,12 +147,12 @@ namespace {
 struct collector_reference {
     candidate_collector& target;
     bool wants(i16 score) const { return target.wants(score); }
-    void keep(const i16* starts, const i16* dice, int length, i16 score) { target.keep(starts, dice, length, score); }
+    void keep(const int* starts, const int* dice, int length, i16 score) { target.keep(starts, dice, length, score); }
 };
 
 }  // namespace
 
-void net_walk(colour_code colour, i16 die1, i16 die2, i16 count, candidate_collector& collector)
+void net_walk(colour_code colour, int die1, int die2, int count, candidate_collector& collector)
 {
     scores.clear();
     positions_scored = 0;
@@ -163,7 +163,7 @@ void net_walk(colour_code colour, i16 die1, i16 die2, i16 count, candidate_colle
 
 int net_positions_scored() { return positions_scored; }
 
-void level_choose_move(computer_level at, colour_code colour, i16 die1, i16 die2, i16 count, bool first_turn,
+void level_choose_move(computer_level at, colour_code colour, int die1, int die2, int count, bool first_turn,
                        char* text, const search_hooks& hooks)
 {
     if (at == computer_level::network) {
@@ -171,7 +171,7 @@ void level_choose_move(computer_level at, colour_code colour, i16 die1, i16 die2
     } else if (first_turn) {
         first(die1, die2, colour, text);
     } else {
-        i16 wanted = count;
+        int wanted = count;
         if (colour == WHITE)
             search_white(die1, die2, CHOOSE_MOVE, wanted, text, hooks);
         else
@@ -179,7 +179,7 @@ void level_choose_move(computer_level at, colour_code colour, i16 die1, i16 die2
     }
 }
 
-bool level_wants_double(computer_level at, colour_code colour, cube_owner_code cube_owner, i16 cube_value)
+bool level_wants_double(computer_level at, colour_code colour, cube_owner_code cube_owner, int cube_value)
 {
     return at == computer_level::network ? net_want_double(colour, cube_owner, cube_value)
                                          : want_double(colour, cube_owner, cube_value);
@@ -190,13 +190,13 @@ bool level_takes_double(computer_level at, colour_code colour)
     return at == computer_level::network ? net_take_double(colour) : take_double(colour);
 }
 
-void computer_choose_move(colour_code colour, i16 die1, i16 die2, i16 count, bool first_turn, char* text,
+void computer_choose_move(colour_code colour, int die1, int die2, int count, bool first_turn, char* text,
                           const search_hooks& hooks)
 {
     level_choose_move(level, colour, die1, die2, count, first_turn, text, hooks);
 }
 
-bool computer_wants_double(colour_code colour, cube_owner_code cube_owner, i16 cube_value)
+bool computer_wants_double(colour_code colour, cube_owner_code cube_owner, int cube_value)
 {
     return level_wants_double(level, colour, cube_owner, cube_value);
 }

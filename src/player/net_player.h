@@ -9,7 +9,7 @@
 // Level 1 is the classic player (its evaluation, its opening book, pip
 // count cube decisions); level 2 the network. A process-wide switch, set
 // once from the command line; level 1 until then.
-enum class computer_level : i16 { classic = 1, network = 2 };
+enum class computer_level { classic = 1, network = 2 };
 void set_computer_level(computer_level level);
 computer_level current_computer_level();
 
@@ -17,19 +17,19 @@ computer_level current_computer_level();
 // COUNT_DICE search found it), each distinct position after the move scored
 // once by the network, the first of the best written into `text`. The
 // hooks see the search as they see the classic one.
-void net_search(colour_code colour, i16 die1, i16 die2, i16 count, char* text, const search_hooks& hooks = {});
+void net_search(colour_code colour, int die1, int die2, int count, char* text, const search_hooks& hooks = {});
 
 // A collector (as candidate_walk.h describes one) reached through virtual
 // calls, for walks that are not hot, such as the hint's.
 struct candidate_collector {
     virtual ~candidate_collector() = default;
     virtual bool wants(i16 score) const = 0;
-    virtual void keep(const i16* starts, const i16* dice, int length, i16 score) = 0;
+    virtual void keep(const int* starts, const int* dice, int length, i16 score) = 0;
 };
 
 // The candidates net_search walks, with the scores it gives them, handed to
 // `collector` instead of its own choice of the first best.
-void net_walk(colour_code colour, i16 die1, i16 die2, i16 count, candidate_collector& collector);
+void net_walk(colour_code colour, int die1, int die2, int count, candidate_collector& collector);
 
 // How many distinct positions the last net_search scored.
 int net_positions_scored();
@@ -37,15 +37,15 @@ int net_positions_scored();
 // The computer's move on the live board at a level: level 1 takes its
 // opening book on the first turn of a game and its search after; level 2
 // searches always.
-void level_choose_move(computer_level level, colour_code colour, i16 die1, i16 die2, i16 count, bool first_turn,
+void level_choose_move(computer_level level, colour_code colour, int die1, int die2, int count, bool first_turn,
                        char* text, const search_hooks& hooks = {});
 
 // A level's cube decisions on the live board.
-bool level_wants_double(computer_level level, colour_code colour, cube_owner_code cube_owner, i16 cube_value);
+bool level_wants_double(computer_level level, colour_code colour, cube_owner_code cube_owner, int cube_value);
 bool level_takes_double(computer_level level, colour_code colour);
 
 // The same at the level in force.
-void computer_choose_move(colour_code colour, i16 die1, i16 die2, i16 count, bool first_turn, char* text,
+void computer_choose_move(colour_code colour, int die1, int die2, int count, bool first_turn, char* text,
                           const search_hooks& hooks = {});
-bool computer_wants_double(colour_code colour, cube_owner_code cube_owner, i16 cube_value);
+bool computer_wants_double(colour_code colour, cube_owner_code cube_owner, int cube_value);
 bool computer_takes_double(colour_code colour);

@@ -66,8 +66,8 @@ bool has_checkers(const board_array& b, colour_code colour)
 opening roll_opening(net_rng& rng)
 {
     for (;;) {
-        const i16 white = rng.die();
-        const i16 black = rng.die();
+        const int white = rng.die();
+        const int black = rng.die();
         if (white != black)
             return opening{white, black, white > black ? WHITE : BLACK};
     }
@@ -158,8 +158,8 @@ void train_games(trainer& t, long games, float alpha)
         board_array b = starting_position();
         const opening first = roll_opening(t.rng);
         colour_code side = first.side;
-        i16 die1 = first.die1;
-        i16 die2 = first.die2;
+        int die1 = first.die1;
+        int die2 = first.die2;
         for (bool first_turn = true;; first_turn = false) {
             if (!first_turn) {
                 die1 = t.rng.die();
@@ -205,10 +205,10 @@ void apply_move_text(board_array& b, const char* text)
 
 }  // namespace
 
-void computer_move(board_array& b, colour_code side, i16 die1, i16 die2, bool first_turn, computer_level level)
+void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level)
 {
     board = b;
-    i16 count = 0;
+    int count = 0;
     char text[80] = "";
     if (side == BLACK)
         search_black(die1, die2, COUNT_DICE, count, text);
@@ -232,8 +232,8 @@ int net_game_against_classic(const net_weights& w, position_finder& finder, colo
     board_array b = starting_position();
     const opening first = roll_opening(dice);
     colour_code side = first.side;
-    i16 die1 = first.die1;
-    i16 die2 = first.die2;
+    int die1 = first.die1;
+    int die2 = first.die2;
     const board_array live_before = board;
     for (bool first_turn = true;; first_turn = false) {
         if (!first_turn) {

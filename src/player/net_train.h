@@ -20,7 +20,7 @@ struct net_rng {
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         return z ^ (z >> 31);
     }
-    i16 die() { return static_cast<i16>(next() % 6 + 1); }
+    int die() { return static_cast<int>(next() % 6 + 1); }
     // Uniform in [-1, 1).
     float symmetric() { return static_cast<float>(static_cast<double>(next() >> 11) * 0x1.0p-52 - 1.0); }
 };
@@ -37,7 +37,7 @@ void initial_weights(net_weights& w, std::uint64_t seed, float scale = 0.1f);
 // The opening roll: White's die, Black's die (never equal) and the side
 // that starts, the one with the higher die.
 struct opening {
-    i16 die1, die2;
+    int die1, die2;
     colour_code side;
 };
 opening roll_opening(net_rng& rng);
@@ -80,7 +80,7 @@ void train_games(trainer& t, long games, float alpha);
 
 // The computer's move on `b` at `level`, as the game asks for it (the
 // live board is lent to the search), applied to `b`.
-void computer_move(board_array& b, colour_code side, i16 die1, i16 die2, bool first_turn, computer_level level);
+void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level);
 
 // Plays `pairs` pairs of games of the network against the classic player
 // (its search and, when it starts a game, its opening book), cubeless: in a

@@ -14,7 +14,7 @@ constexpr int TEXT_SIZE = 80;  // play's pre_command
 // Mode 0: raises `count` to the length of every sequence reached and answers
 // true as soon as one uses the whole roll.
 template <int depth>
-bool count_walk(mover_board& b, const i16* dice, int max_steps, i16& count)
+bool count_walk(mover_board& b, const int* dice, int max_steps, int& count)
 {
     constexpr int length = depth + 1;
     const int die = dice[depth];
@@ -22,7 +22,7 @@ bool count_walk(mover_board& b, const i16* dice, int max_steps, i16& count)
     if (starts == 0)
         return false;
     if (length > count)
-        count = static_cast<i16>(length);
+        count = length;
     if (length == max_steps)
         return true;
     if constexpr (length < 4) {
@@ -40,7 +40,7 @@ bool count_walk(mover_board& b, const i16* dice, int max_steps, i16& count)
 
 
 template <colour_code Colour>
-void search(i16 die1, i16 die2, i16 mode, i16& count, char* text, const search_hooks& hooks)
+void search(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks)
 {
     if (mode == COUNT_DICE) {
         count = count_dice(Colour, die1, die2);
@@ -54,7 +54,7 @@ void search(i16 die1, i16 die2, i16 mode, i16& count, char* text, const search_h
 
 }  // namespace
 
-i16 count_dice(colour_code colour, i16 die1, i16 die2)
+int count_dice(colour_code colour, int die1, int die2)
 {
     mover_board b;
     if (colour == BLACK)
@@ -63,8 +63,8 @@ i16 count_dice(colour_code colour, i16 die1, i16 die2)
         load_white_view(b, board, false);
     const int max_steps = die1 == die2 ? 4 : 2;
     const int passes = die1 == die2 ? 1 : 2;
-    i16 count = 0;
-    i16 dice[4];
+    int count = 0;
+    int dice[4];
     for (int pass = 0; pass < passes; ++pass) {
         fill_dice_slots(dice, die1, die2, pass);
         if (count_walk<0>(b, dice, max_steps, count))
@@ -75,7 +75,7 @@ i16 count_dice(colour_code colour, i16 die1, i16 die2)
 
 // Groups "start/die" separated by blanks, written by hand: this runs for
 // every computer move. Start points are 0 to 25 and dice 1 to 6.
-void write_move_text(const i16* starts, const i16* dice, i16 count, char* text)
+void write_move_text(const int* starts, const int* dice, int count, char* text)
 {
     if (count < 1 || count > 4) {
         std::snprintf(text, TEXT_SIZE, "software bug?");
@@ -94,12 +94,12 @@ void write_move_text(const i16* starts, const i16* dice, i16 count, char* text)
     *out = '\0';
 }
 
-void search_black(i16 die1, i16 die2, i16 mode, i16& count, char* text, const search_hooks& hooks)
+void search_black(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks)
 {
     search<BLACK>(die1, die2, mode, count, text, hooks);
 }
 
-void search_white(i16 die1, i16 die2, i16 mode, i16& count, char* text, const search_hooks& hooks)
+void search_white(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks)
 {
     search<WHITE>(die1, die2, mode, count, text, hooks);
 }

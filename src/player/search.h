@@ -6,12 +6,13 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "player/i16.h"
 
-enum search_mode : i16 { COUNT_DICE = 0, CHOOSE_MOVE = 1 };
+enum search_mode { COUNT_DICE = 0, CHOOSE_MOVE = 1 };
 
 // How many dice the roll lets `colour` use on the live board: what a
 // COUNT_DICE search stores, without telling any hooks.
-i16 count_dice(colour_code colour, i16 die1, i16 die2);
+int count_dice(colour_code colour, int die1, int die2);
 
 // One finished search: the live board and dice it was asked about, the mode,
 // the count (as stored by mode 0 or read by mode 1) and, in mode 1, the move
@@ -19,10 +20,10 @@ i16 count_dice(colour_code colour, i16 die1, i16 die2);
 struct search_call {
     colour_code colour;
     const board_array& position;
-    i16 die1;
-    i16 die2;
-    i16 mode;
-    i16 count;
+    int die1;
+    int die2;
+    search_mode mode;
+    int count;
     const char* text;  // null in mode 0
 };
 
@@ -37,7 +38,7 @@ struct search_hooks {
     std::function<void(const search_call& call)> observer;
     // Every candidate scored: its start points in the board's numbering, its
     // dice, its length and its score, in the order of the walk.
-    std::function<void(const i16* starts, const i16* dice, int length, i16 score)> candidate_observer;
+    std::function<void(const int* starts, const int* dice, int length, i16 score)> candidate_observer;
     // A long search, and the end of every choosing search.
     std::function<void(colour_code colour, search_progress progress)> progress;
     // Every position scored, before it is scored, as a scratch board in the
@@ -45,9 +46,9 @@ struct search_hooks {
     std::function<void(const board_array& scratch)> position_dump;
 };
 
-void search_black(i16 die1, i16 die2, i16 mode, i16& count, char* text, const search_hooks& hooks = {});
-void search_white(i16 die1, i16 die2, i16 mode, i16& count, char* text, const search_hooks& hooks = {});
+void search_black(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});
+void search_white(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});
 
 // The chosen move in move notation, from its start points (board numbering)
 // and dice; count is its number of steps.
-void write_move_text(const i16* starts, const i16* dice, i16 count, char* text);
+void write_move_text(const int* starts, const int* dice, int count, char* text);

@@ -50,7 +50,7 @@ bool human_accepts()
 
 command_result cycle_debug(turn_context&)
 {
-    set_debug_level(static_cast<i16>((debug_level + 1) % 4));
+    set_debug_level((debug_level + 1) % 4);
     char text[COMMAND_SIZE];
     std::snprintf(text, sizeof text, "debug = %d%c", debug_level, CLEAR_TO_END);
     put_text(WHITE_MESSAGE_ROW, 0, text, ATTR_NOTICE);
@@ -66,9 +66,9 @@ int colour_total(colour_code colour)
 }
 
 // Why a "load" line can not be placed, or null when it can.
-const char* load_line_fault(const char* line, i16& point, i16& white, i16& black)
+const char* load_line_fault(const char* line, int& point, int& white, int& black)
 {
-    i16 values[3] = {0, 0, 0};
+    int values[3] = {0, 0, 0};
     const char* rest = nullptr;
     if (scan_integers(line, values, 3, &rest) != 3 || !only_blanks(rest))
         return "Type a point, a White count and a Black count.";
@@ -93,7 +93,7 @@ bool looks_like_position_id(const char* line)
 
 void place_all(const board_array& b, bool flip)
 {
-    for (i16 point = 0; point < BOARD_POINTS; ++point) {
+    for (int point = 0; point < BOARD_POINTS; ++point) {
         for (int k = 0; k < b[static_cast<std::size_t>(point)].white; ++k)
             move_checker(-1, point, WHITE, flip);
         for (int k = 0; k < b[static_cast<std::size_t>(point)].black; ++k)
@@ -129,11 +129,11 @@ command_result load_position(turn_context& c)
     draw_board(c.flip_display);
     const char* fault = nullptr;
     for (bool first = true;; first = false) {
-        i16 column = 0;
+        int column = 0;
         if (fault != nullptr) {
             put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
             put_text(WHITE_MESSAGE_ROW, 0, fault, ATTR_NOTICE);
-            column = static_cast<i16>(std::strlen(fault) + 1);
+            column = static_cast<int>(std::strlen(fault) + 1);
         }
         char prompt[COMMAND_SIZE];
         std::snprintf(prompt, sizeof prompt, "%cpoint white black: ", CLEAR_TO_END);
@@ -145,9 +145,9 @@ command_result load_position(turn_context& c)
             fault = load_position_id(c, before);
             break;
         }
-        i16 point = 0;
-        i16 white = 0;
-        i16 black = 0;
+        int point = 0;
+        int white = 0;
+        int black = 0;
         fault = load_line_fault(c.pre_command, point, white, black);
         if (fault != nullptr)
             continue;
@@ -171,7 +171,7 @@ command_result load_position(turn_context& c)
 command_result force_roll(turn_context& c)
 {
     constexpr std::size_t NUMBERS_FROM = 10;
-    i16 values[2] = {0, 0};
+    int values[2] = {0, 0};
     if (std::strlen(c.pre_command) > NUMBERS_FROM)
         scan_integers(c.pre_command + NUMBERS_FROM, values, 2);
     draw_die(1, values[0]);
@@ -272,7 +272,7 @@ const command_entry move_prompt_commands[] = {
 
 command_result offer_double(turn_context& c)
 {
-    const i16 row = message_row(c.turn);
+    const int row = message_row(c.turn);
     const colour_code answering = opponent(c.turn);
     if (cube_at_limit(c.cube_value)) {
         put_text(row, 0, "The doubling cube only goes up to 64.", ATTR_TEXT);
@@ -288,7 +288,7 @@ command_result offer_double(turn_context& c)
     const bool accepted = computer_answers ? computer_takes_double(answering) : human_accepts();
     if (accepted) {
         con_printf(" Yes.");
-        c.cube_value = static_cast<i16>(c.cube_value * 2);
+        c.cube_value *= 2;
         c.cube_owner = cube_owned_by(answering);
         draw_cube(c.cube_owner, c.cube_value, c.flip_display);
         c.pre_command[0] = '\0';

@@ -13,12 +13,12 @@
 struct turn_context {
     command_buffer& pre_command;
     cube_owner_code& cube_owner;
-    i16& cube_value;
+    int& cube_value;
     bool flip_display;
     colour_code turn;
     game_result_code& game_result;
-    i16& die1;
-    i16& die2;
+    int& die1;
+    int& die2;
     bool black_is_computer;
     bool white_is_computer;
     std::int32_t white_points = 0;  // won in the run so far, for the Match ID

@@ -24,10 +24,10 @@ const char* const faces[6][2][3] = {
     {{"O   O", "O   O", "O   O"}, {"O O O", "     ", "O O O"}},
 };
 
-bool valid_die(i16 d) { return d >= 1 && d <= 6; }
+bool valid_die(int d) { return d >= 1 && d <= 6; }
 
 // Asks for the dice on row 18 until two numbers from 1 to 6 are typed.
-void read_typed_dice(i16& die1, i16& die2)
+void read_typed_dice(int& die1, int& die2)
 {
     const char* complaint = nullptr;
     for (;;) {
@@ -37,7 +37,7 @@ void read_typed_dice(i16& die1, i16& die2)
         con_printf("die 1 and 2: ");
         command_buffer line = "";
         read_command(line);
-        i16 values[2] = {0, 0};
+        int values[2] = {0, 0};
         const char* rest = nullptr;
         if (scan_integers(line, values, 2, &rest) == 2 && only_blanks(rest) && valid_die(values[0]) &&
             valid_die(values[1])) {
@@ -49,13 +49,13 @@ void read_typed_dice(i16& die1, i16& die2)
     }
 }
 
-void roll_animated(i16& die1, i16& die2)
+void roll_animated(int& die1, int& die2)
 {
     const int passes = random_mod(30) + 1;
     for (int k = 0; k < passes; ++k) {
-        die1 = static_cast<i16>(random_mod(6) + 1);
+        die1 = random_mod(6) + 1;
         draw_die(1, die1);
-        die2 = static_cast<i16>(random_mod(6) + 1);
+        die2 = random_mod(6) + 1;
         draw_die(0, die2);
         pace(pace_moment::die_face);
     }
@@ -63,18 +63,18 @@ void roll_animated(i16& die1, i16& die2)
 
 }  // namespace
 
-void draw_die(i16 box, i16 value)
+void draw_die(int box, int value)
 {
-    const i16 orientation = random_mod(2);  // drawn on every call, whatever the value
+    const int orientation = random_mod(2);  // drawn on every call, whatever the value
     if (!valid_die(value) || !screen_drawn())
         return;
-    const i16 row = (box == 1 ? UPPER_BOX_ROW : LOWER_BOX_ROW) + FACE_ROW_OFFSET;
-    const i16 col = (box == 1 ? UPPER_BOX_COL : LOWER_BOX_COL) + FACE_COL_OFFSET;
-    for (i16 r = 0; r < 3; ++r)
-        put_text(static_cast<i16>(row + r), col, faces[value - 1][orientation][r], ATTR_GREEN);
+    const int row = (box == 1 ? UPPER_BOX_ROW : LOWER_BOX_ROW) + FACE_ROW_OFFSET;
+    const int col = (box == 1 ? UPPER_BOX_COL : LOWER_BOX_COL) + FACE_COL_OFFSET;
+    for (int r = 0; r < 3; ++r)
+        put_text(row + r, col, faces[value - 1][orientation][r], ATTR_GREEN);
 }
 
-void roll_dice(colour_code colour, dice_source source, i16& die1, i16& die2, i16& message_column)
+void roll_dice(colour_code colour, dice_source source, int& die1, int& die2, int& message_column)
 {
     if (source == dice_source::typed) {
         read_typed_dice(die1, die2);
@@ -93,5 +93,5 @@ void roll_dice(colour_code colour, dice_source source, i16& die1, i16& die2, i16
     else
         std::snprintf(text, sizeof text, "%s rolls a %d and a %d%c", name, die1, die2, CLEAR_TO_END);
     put_text(message_row(colour), 0, text, ATTR_TEXT);
-    message_column = static_cast<i16>(std::strlen(text) - 1);
+    message_column = static_cast<int>(std::strlen(text) - 1);
 }

@@ -5,7 +5,7 @@
 
 // Box 1 is the upper box; any other number the lower. Draws a random
 // orientation on every call, also for a value outside 1 to 6 (drawn as nothing).
-void draw_die(i16 box, i16 value);
+void draw_die(int box, int value);
 
 // Where the dice of a turn come from: rolled from the random generator, or
 // typed in (-R; the opening roll is always rolled).
@@ -14,4 +14,4 @@ enum class dice_source { rolled, typed };
 // Rolls (or reads) the dice of `colour`, shows them and writes the
 // announcement on its message row; message_column is the announcement's
 // visible length.
-void roll_dice(colour_code colour, dice_source source, i16& die1, i16& die2, i16& message_column);
+void roll_dice(colour_code colour, dice_source source, int& die1, int& die2, int& message_column);

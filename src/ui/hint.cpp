@@ -26,7 +26,7 @@ bool same_position(const board_array& a, const board_array& b)
 }
 
 // The live board after the steps, on a scratch copy.
-board_array position_after(colour_code colour, const i16* starts, const i16* dice, int length)
+board_array position_after(colour_code colour, const int* starts, const int* dice, int length)
 {
     board_array after = board;
     for (int i = 0; i < length; ++i) {
@@ -40,8 +40,8 @@ board_array position_after(colour_code colour, const i16* starts, const i16* dic
 
 struct kept_move {
     board_array after;  // the position it leads to
-    i16 starts[4];
-    i16 dice[4];
+    int starts[4];
+    int dice[4];
     int length;
     i16 score;
 };
@@ -59,7 +59,7 @@ struct best_few {
 
     bool wants(i16 score) const { return count < wanted || score > kept[count - 1].score; }
 
-    void keep(const i16* starts, const i16* dice, int length, i16 score)
+    void keep(const int* starts, const int* dice, int length, i16 score)
     {
         kept_move move{position_after(colour, starts, dice, length), {}, {}, length, score};
         if (left_out != nullptr && same_position(move.after, *left_out))
@@ -67,8 +67,8 @@ struct best_few {
         for (int k = 0; k < count; ++k)
             if (same_position(kept[k].after, move.after))
                 return;  // reached before, by steps in another order
-        std::memcpy(move.starts, starts, sizeof(i16) * static_cast<std::size_t>(length));
-        std::memcpy(move.dice, dice, sizeof(i16) * static_cast<std::size_t>(length));
+        std::memcpy(move.starts, starts, sizeof(int) * static_cast<std::size_t>(length));
+        std::memcpy(move.dice, dice, sizeof(int) * static_cast<std::size_t>(length));
         int at = count < wanted ? count : wanted - 1;
         for (; at > 0 && kept[at - 1].score < score; --at)
             kept[at] = kept[at - 1];
@@ -86,7 +86,7 @@ struct score_of_position {
     i16 score = 0;
 
     bool wants(i16) const { return !found; }
-    void keep(const i16* starts, const i16* dice, int length, i16 s)
+    void keep(const int* starts, const int* dice, int length, i16 s)
     {
         if (same_position(position_after(colour, starts, dice, length), *target)) {
             found = true;
@@ -100,7 +100,7 @@ template <typename Collector>
 struct collector_behind : candidate_collector {
     explicit collector_behind(Collector& c) : collector(c) {}
     bool wants(i16 score) const override { return collector.wants(score); }
-    void keep(const i16* starts, const i16* dice, int length, i16 score) override
+    void keep(const int* starts, const int* dice, int length, i16 score) override
     {
         collector.keep(starts, dice, length, score);
     }
@@ -110,15 +110,15 @@ struct collector_behind : candidate_collector {
 // The book's move as the first of the list; false when the book has none
 // that reads as a move of `count` steps (it always has one for an opening
 // roll).
-bool add_book_move(hint_list& list, board_array& after, colour_code colour, i16 die1, i16 die2, i16 count)
+bool add_book_move(hint_list& list, board_array& after, colour_code colour, int die1, int die2, int count)
 {
     hint_move& move = list.moves[0];
     first(die1, die2, colour, move.text);
     move_step steps[MAX_MOVE_STEPS];
     if (read_move_steps(colour, move.text, steps) != count)
         return false;
-    i16 starts[MAX_MOVE_STEPS];
-    i16 dice[MAX_MOVE_STEPS];
+    int starts[MAX_MOVE_STEPS];
+    int dice[MAX_MOVE_STEPS];
     for (int i = 0; i < count; ++i) {
         starts[i] = steps[i].start;
         dice[i] = steps[i].die;
@@ -135,10 +135,10 @@ bool add_book_move(hint_list& list, board_array& after, colour_code colour, i16 
 
 }  // namespace
 
-hint_list best_moves(colour_code colour, i16 die1, i16 die2, bool opening_move)
+hint_list best_moves(colour_code colour, int die1, int die2, bool opening_move)
 {
     hint_list list{};
-    const i16 count = count_dice(colour, die1, die2);
+    const int count = count_dice(colour, die1, die2);
     if (count == 0)
         return list;
     // The hint follows the level in force: level 2 has no opening book and
@@ -157,14 +157,14 @@ hint_list best_moves(colour_code colour, i16 die1, i16 die2, bool opening_move)
     for (int k = 0; k < collector.count; ++k) {
         const kept_move& m = collector.kept[k];
         hint_move& move = list.moves[list.count++];
-        write_move_text(m.starts, m.dice, static_cast<i16>(m.length), move.text);
+        write_move_text(m.starts, m.dice, m.length, move.text);
         move.score = m.score;
         move.from_book = false;
     }
     return list;
 }
 
-void show_hint(colour_code colour, i16 die1, i16 die2, bool opening_move)
+void show_hint(colour_code colour, int die1, int die2, bool opening_move)
 {
     const hint_list list = best_moves(colour, die1, die2, opening_move);
     clear_shown_rows();
@@ -182,11 +182,11 @@ void show_hint(colour_code colour, i16 die1, i16 die2, bool opening_move)
     if (list.count > 1)
         put_text(SHOWN_FIRST_ROW + 1, 0, best.from_book ? "Others:" : "Next best:", ATTR_TEXT);
     // The others two to a row, in columns wide enough for four steps.
-    constexpr i16 FIRST_COL = 11;
-    constexpr i16 COLUMN = 28;
+    constexpr int FIRST_COL = 11;
+    constexpr int COLUMN = 28;
     for (int k = 1; k < list.count; ++k) {
-        const auto row = static_cast<i16>(SHOWN_FIRST_ROW + 1 + (k - 1) / 2);
-        const auto col = static_cast<i16>(FIRST_COL + ((k - 1) % 2) * COLUMN);
+        const int row = SHOWN_FIRST_ROW + 1 + (k - 1) / 2;
+        const int col = FIRST_COL + ((k - 1) % 2) * COLUMN;
         std::snprintf(line, sizeof line, "%s (%d)", list.moves[k].text, list.moves[k].score);
         put_text(row, col, line, ATTR_TEXT);
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/board.h"
+#include "player/i16.h"
 
 constexpr int HINT_MOVES = 5;  // the computer's move and up to four more
 
@@ -25,7 +26,7 @@ struct hint_list {
 // book's), then the search's best others by score; among equal scores the
 // one the search reaches first comes first. Nothing changes: not the board,
 // not the dice, not the random numbers.
-hint_list best_moves(colour_code colour, i16 die1, i16 die2, bool opening_move = false);
+hint_list best_moves(colour_code colour, int die1, int die2, bool opening_move = false);
 
 // Shows best_moves on the rows below the prompt.
-void show_hint(colour_code colour, i16 die1, i16 die2, bool opening_move = false);
+void show_hint(colour_code colour, int die1, int die2, bool opening_move = false);

@@ -15,17 +15,17 @@
 namespace {
 
 constexpr int MAX_KEPT = 5;        // starts and dice kept per move
-constexpr i16 NO_DIGITS = -1;      // an entry with no digits: never a point, never a die
-constexpr i16 I16_MAX = 32767;
-constexpr i16 I16_MIN = -32768;
+constexpr int NO_DIGITS = -1;      // an entry with no digits: never a point, never a die
+constexpr int I16_MAX = 32767;
+constexpr int I16_MIN = -32768;
 
-i16 saturate(std::int32_t v)
+int saturate(std::int32_t v)
 {
     if (v > I16_MAX)
         return I16_MAX;
     if (v < I16_MIN)
         return I16_MIN;
-    return static_cast<i16>(v);
+    return v;
 }
 
 // The digits read since the last separator.
@@ -41,31 +41,31 @@ struct pending_number {
             value = I16_MAX;  // saturates, so it fails the range checks like any wrong number
         has_digits = true;
     }
-    i16 take()
+    int take()
     {
-        const i16 v = has_digits ? static_cast<i16>(value) : NO_DIGITS;
+        const int v = has_digits ? value : NO_DIGITS;
         taken_empty = taken_empty || !has_digits;
         value = 0;
         has_digits = false;
         return v;
     }
-    i16 peek() const { return has_digits ? static_cast<i16>(value) : NO_DIGITS; }
+    int peek() const { return has_digits ? value : NO_DIGITS; }
 };
 
 struct parsed_move {
-    i16 starts[MAX_KEPT] = {};
-    i16 dice[MAX_KEPT] = {};
+    int starts[MAX_KEPT] = {};
+    int dice[MAX_KEPT] = {};
     int start_count = 0;
     int die_count = 0;  // goes on counting past MAX_KEPT
     bool missing = false;  // a number was written without digits
 
-    void add_start(i16 s)
+    void add_start(int s)
     {
         if (start_count < MAX_KEPT)
             starts[start_count] = s;
         ++start_count;
     }
-    void add_die(i16 d)
+    void add_die(int d)
     {
         if (die_count < MAX_KEPT)
             dice[die_count] = d;
@@ -111,9 +111,9 @@ const char* spaces_forgiven(const char* text, std::string& tidy)
     return tidy.c_str();
 }
 
-i16 mover_bar(colour_code mover) { return mover == BLACK ? BLACK_BAR : WHITE_BAR; }
+int mover_bar(colour_code mover) { return mover == BLACK ? BLACK_BAR : WHITE_BAR; }
 
-i16 destination(colour_code mover, i16 start, i16 die)
+int destination(colour_code mover, int start, int die)
 {
     return saturate(mover == BLACK ? std::int32_t{start} + die : std::int32_t{start} - die);
 }
@@ -175,9 +175,9 @@ int parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet =
                 if (m.die_count + 1 == m.start_count) {
                     // The last start already has its die: this slash goes on
                     // with the same checker from where that step ends.
-                    const i16 die = pending.peek();
+                    const int die = pending.peek();
                     m.add_die(pending.take());
-                    const i16 previous = m.starts[m.start_count - 1];
+                    const int previous = m.starts[m.start_count - 1];
                     m.add_start(destination(mover, previous, die));
                 } else {
                     m.add_start(pending.take());
@@ -199,19 +199,19 @@ int parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet =
     return 1;
 }
 
-bool on_board(i16 point) { return point >= 0 && point <= 25; }
-bool inner_point(i16 point) { return point >= 1 && point <= 24; }
+bool on_board(int point) { return point >= 0 && point <= 25; }
+bool inner_point(int point) { return point >= 1 && point <= 24; }
 
 // The legality primitives of the side that moves.
-bool may_bear_off(const board_array& b, colour_code mover, i16 start, i16 die)
+bool may_bear_off(const board_array& b, colour_code mover, int start, int die)
 {
     return mover == BLACK ? black_may_bear_off(b, start, die) : white_may_bear_off(b, start, die);
 }
-bool step_legal(const board_array& b, colour_code mover, i16 start, i16 die)
+bool step_legal(const board_array& b, colour_code mover, int start, int die)
 {
     return mover == BLACK ? black_legal(b, start, die) : white_legal(b, start, die);
 }
-void apply_step(board_array& b, colour_code mover, i16 start, i16 die)
+void apply_step(board_array& b, colour_code mover, int start, int die)
 {
     if (mover == BLACK)
         black_apply(b, start, die);
@@ -219,21 +219,21 @@ void apply_step(board_array& b, colour_code mover, i16 start, i16 die)
         white_apply(b, start, die);
 }
 
-bool bears_off(colour_code mover, i16 destination) { return mover == BLACK ? destination > 24 : destination < 1; }
+bool bears_off(colour_code mover, int destination) { return mover == BLACK ? destination > 24 : destination < 1; }
 
 // Checks every step on a scratch copy of the board. Returns true when all
 // pass; otherwise shows the first failure's message on row 18.
-bool check_steps(const parsed_move& m, i16 die1, i16 die2, colour_code mover)
+bool check_steps(const parsed_move& m, int die1, int die2, colour_code mover)
 {
     const char* name = colour_name(mover);
-    const i16 bar = mover_bar(mover);
+    const int bar = mover_bar(mover);
     const int limit = die1 == die2 ? 4 : 1;
     board_array scratch = board;
     int used1 = 0;
     int used2 = 0;
     for (int k = 0; k < m.start_count; ++k) {
-        const i16 s = m.starts[k];
-        const i16 d = m.dice[k];
+        const int s = m.starts[k];
+        const int d = m.dice[k];
         if (d != die1 && d != die2) {
             show_message_start();
             con_printf("You rolled a %d and %d, not a %d!", die1, die2, d);
@@ -255,7 +255,7 @@ bool check_steps(const parsed_move& m, i16 die1, i16 die2, colour_code mover)
         }
         // The checks below come in the parser's own order, each with its
         // own message; the rules themselves are the legality primitives.
-        const i16 q = destination(mover, s, d);
+        const int q = destination(mover, s, d);
         if (bears_off(mover, q) && s != bar && !may_bear_off(scratch, mover, s, d)) {
             show_message_start();
             con_printf("%s can not exit the board yet.", name);
@@ -295,7 +295,7 @@ int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOV
     return m.start_count;
 }
 
-i16 do_move(colour_code colour, i16 die1, i16 die2, const char* text, i16 required, bool flip)
+int do_move(colour_code colour, int die1, int die2, const char* text, int required, bool flip)
 {
     const colour_code mover = colour;
     const colour_code other_side = opponent(mover);
@@ -320,12 +320,12 @@ i16 do_move(colour_code colour, i16 die1, i16 die2, const char* text, i16 requir
         return 0;
 
     for (int k = 0; k < m.start_count; ++k) {
-        const i16 s = m.starts[k];
-        const i16 q = destination(mover, s, m.dice[k]);
+        const int s = m.starts[k];
+        const int q = destination(mover, s, m.dice[k]);
         if (inner_point(q) && count_of(board[q], other_side) > 0)
             move_checker(q, mover_bar(other_side), other_side, flip);
         move_checker(s, q, mover, flip);
         pace(pace_moment::checker);
     }
-    return static_cast<i16>(m.start_count);
+    return m.start_count;
 }

@@ -8,13 +8,13 @@
 // through place_piece.
 // Returns the number of steps applied, or 0 (with a message on row 18,
 // except for the empty text) when the move is rejected.
-i16 do_move(colour_code mover, i16 die1, i16 die2, const char* text, i16 required, bool flip);
+int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip);
 
 // One step of a move in board numbering: where the checker starts, and the
 // die it moves.
 struct move_step {
-    i16 start;
-    i16 die;
+    int start;
+    int die;
 };
 constexpr int MAX_MOVE_STEPS = 4;
 

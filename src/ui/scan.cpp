@@ -8,7 +8,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-int scan_integers(const char* text, i16* out, int wanted, const char** rest)
+int scan_integers(const char* text, int* out, int wanted, const char** rest)
 {
     const char* p = text;
     int got = 0;
@@ -32,7 +32,7 @@ int scan_integers(const char* text, i16* out, int wanted, const char** rest)
         value = negative ? -value : value;
         if (value > 32767)
             value = 32767;
-        out[got++] = static_cast<i16>(value);
+        out[got++] = value;
         p = q;
     }
     if (rest != nullptr)

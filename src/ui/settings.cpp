@@ -6,19 +6,19 @@
 
 namespace {
 
-i16 level_switch = 0;
+int level_switch = 0;
 bool pacing_switch = false;
 
 }  // namespace
 
-const i16& debug_level = level_switch;
+const int& debug_level = level_switch;
 const bool& paced_play = pacing_switch;
 
-void set_debug_level(i16 level) { level_switch = level; }
+void set_debug_level(int level) { level_switch = level; }
 
 void set_paced_play(bool paced) { pacing_switch = paced; }
 
-switches_scope::switches_scope(i16 level, bool paced) : saved_level(debug_level), saved_paced(paced_play)
+switches_scope::switches_scope(int level, bool paced) : saved_level(debug_level), saved_paced(paced_play)
 {
     set_debug_level(level);
     set_paced_play(paced);
@@ -33,7 +33,7 @@ switches_scope::~switches_scope()
 void dump_counters(const board_array& b)
 {
     for (int field = 0; field < 3; ++field) {
-        put_char(static_cast<i16>(DUMP_ROW + field), 0, CLEAR_TO_END, ATTR_TEXT);
+        put_char(DUMP_ROW + field, 0, CLEAR_TO_END, ATTR_TEXT);
         for (const auto& p : b)
             con_printf("%02d ", field == 0 ? p.white : field == 1 ? p.black : p.hits);
     }

@@ -12,25 +12,25 @@
 // and roll would thread a setting through code that otherwise knows nothing
 // of it. Both are set from the command line at start-up; the debug level
 // also by the "debug" command.
-extern const i16& debug_level;  // each -D adds 1; 3 dumps evaluations, 4+ pauses displays
+extern const int& debug_level;  // each -D adds 1; 3 dumps evaluations, 4+ pauses displays
 extern const bool& paced_play;  // -W: the play is paced for a watcher in a terminal
 
 // Sets debug_level; at level 3 every position the move search scores is
 // dumped first (see ui/search_display.h).
-void set_debug_level(i16 level);
+void set_debug_level(int level);
 void set_paced_play(bool paced);
 
 // Sets the switches for the life of a scope (a test, a tool's run) and puts
 // back the ones it found at its end.
 class switches_scope {
 public:
-    explicit switches_scope(i16 level = 0, bool paced = false);
+    explicit switches_scope(int level = 0, bool paced = false);
     ~switches_scope();
     switches_scope(const switches_scope&) = delete;
     switches_scope& operator=(const switches_scope&) = delete;
 
 private:
-    i16 saved_level;
+    int saved_level;
     bool saved_paced;
 };
 

@@ -19,15 +19,11 @@ void show_side_notes()
 {
     if (!screen_drawn())
         return;
-    i16 black = 0;  // the cube decision's own counts: 16-bit
-    i16 white = 0;
-    i16 lead = 0;
-    i16 own = 0;
-    pip_counts(WHITE, black, white, lead, own);
+    const pip_totals pips = pip_counts(WHITE);  // the cube decisions' own counts
     char text[32];
-    std::snprintf(text, sizeof text, "White pips: %3d", white);
+    std::snprintf(text, sizeof text, "White pips: %3d", pips.white);
     put_text(PIPS_ROW, NOTES_COL, text, ATTR_TEXT);
-    std::snprintf(text, sizeof text, "Black pips: %3d", black);
+    std::snprintf(text, sizeof text, "Black pips: %3d", pips.black);
     put_text(PIPS_ROW + 1, NOTES_COL, text, ATTR_TEXT);
     if (help_note_shown)
         put_text(HELP_NOTE_ROW, NOTES_COL, "Type ? for help", ATTR_TEXT);

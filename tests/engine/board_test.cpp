@@ -59,7 +59,7 @@ TEST(BoardModel, PlacePieceMovesOneChecker)
     };
     for (const move_case& c : cases) {
         board = c.before;
-        place_piece(static_cast<i16>(c.from), static_cast<i16>(c.to), c.colour);
+        place_piece(c.from, c.to, c.colour);
         EXPECT_EQ(board, c.after) << c.from << "->" << c.to;
     }
 }

@@ -13,9 +13,9 @@ namespace {
 struct bear_off_case {
     const char* name;
     board_array b;
-    i16 start;
-    i16 die;
-    i16 black;  // expected black_may_bear_off
+    int start;
+    int die;
+    int black;  // expected black_may_bear_off
 };
 
 TEST(BearOff, BlackAndItsMirror)
@@ -34,7 +34,7 @@ TEST(BearOff, BlackAndItsMirror)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(black_may_bear_off(c.b, c.start, c.die), c.black);
-        EXPECT_EQ(white_may_bear_off(mirror(c.b), static_cast<i16>(25 - c.start), c.die), c.black);
+        EXPECT_EQ(white_may_bear_off(mirror(c.b), 25 - c.start, c.die), c.black);
     }
 }
 
@@ -51,9 +51,9 @@ TEST(BearOff, WhiteExamples)
 struct legal_case {
     const char* name;
     board_array b;
-    i16 start;
-    i16 die;
-    i16 legal;
+    int start;
+    int die;
+    int legal;
 };
 
 TEST(Legal, BlackAndItsMirror)
@@ -73,7 +73,7 @@ TEST(Legal, BlackAndItsMirror)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(black_legal(c.b, c.start, c.die), c.legal);
-        EXPECT_EQ(white_legal(mirror(c.b), static_cast<i16>(25 - c.start), c.die), c.legal);
+        EXPECT_EQ(white_legal(mirror(c.b), 25 - c.start, c.die), c.legal);
     }
 }
 
@@ -96,7 +96,7 @@ TEST(Legal, StartOutsideTheBoardIsRefused)
 TEST(Step, HitRemovesTheBlotAndCountsIt)
 {
     board_array b = make_board({{1, 0, 2}, {4, 1, 0}, {25, 0, 0}});
-    const i16 black_hit = black_apply(b, 1, 3);
+    const int black_hit = black_apply(b, 1, 3);
     EXPECT_EQ(black_hit, 1);
     EXPECT_EQ(b[1].black, 1);
     EXPECT_EQ(b[4].black, 1);
@@ -107,7 +107,7 @@ TEST(Step, HitRemovesTheBlotAndCountsIt)
     EXPECT_EQ(b, make_board({{1, 0, 2}, {4, 1, 0}}));
 
     board_array w = mirror(make_board({{1, 0, 2}, {4, 1, 0}}));
-    const i16 white_hit = white_apply(w, 24, 3);
+    const int white_hit = white_apply(w, 24, 3);
     EXPECT_EQ(white_hit, 1);
     EXPECT_EQ(w[21].white, 1);
     EXPECT_EQ(w[21].black, 0);
@@ -141,9 +141,9 @@ TEST(Step, SecondLandingOnAHitPointLeavesTheHitWhenTakenBack)
 {
     const board_array before = make_board({{1, 0, 1}, {2, 0, 1}, {4, 1, 0}});
     board_array b = before;
-    const i16 first_hit = black_apply(b, 1, 3);
+    const int first_hit = black_apply(b, 1, 3);
     board_array after_first = b;
-    const i16 second_hit = black_apply(b, 2, 2);
+    const int second_hit = black_apply(b, 2, 2);
     EXPECT_EQ(first_hit, 1);
     EXPECT_EQ(second_hit, 0);
     EXPECT_EQ(b[4].black, 2);
@@ -157,11 +157,11 @@ TEST(Step, SecondLandingOnAHitPointLeavesTheHitWhenTakenBack)
     // It also handles a checker that hits, moves on, and another
     // that lands on the same point afterwards.
     board_array e = before;
-    const i16 h1 = black_apply(e, 1, 3);
+    const int h1 = black_apply(e, 1, 3);
     board_array after_hit = e;
-    const i16 h2 = black_apply(e, 4, 2);
+    const int h2 = black_apply(e, 4, 2);
     board_array after_on = e;
-    const i16 h3 = black_apply(e, 2, 2);
+    const int h3 = black_apply(e, 2, 2);
     EXPECT_EQ(h1, 1);
     EXPECT_EQ(h2, 0);
     EXPECT_EQ(h3, 0);
@@ -176,9 +176,9 @@ TEST(Step, SecondLandingOnAHitPointLeavesTheHitWhenTakenBack)
 TEST(BarRule, Cases)
 {
     struct {
-        std::vector<i16> starts;
-        i16 k;
-        i16 ok;
+        std::vector<int> starts;
+        int k;
+        int ok;
     } cases[] = {
         {{7, 8}, 0, 1}, {{0, 0, 7}, 2, 1}, {{0, 7}, 2, 0}, {{25, 25}, 2, 1},
         {{0, 7}, 1, 1}, {{7, 0}, 1, 0},    {{0, 0, 0, 0}, 4, 1}, {{0, 0, 0, 12}, 4, 0},
@@ -197,19 +197,19 @@ void check_take_backs(Legal legal, Apply apply, TakeBack take_back, int first_st
     for (int trial = 0; trial < 3000; ++trial) {
         board_array b = random_position(rng);
         std::vector<board_array> history;
-        std::vector<std::array<i16, 3>> steps;  // start, die, hit
+        std::vector<std::array<int, 3>> steps;  // start, die, hit
         const int length = std::uniform_int_distribution<int>(1, 4)(rng);
         for (int n = 0; n < length; ++n) {
-            const i16 die = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
-            std::vector<i16> starts;
+            const int die = std::uniform_int_distribution<int>(1, 6)(rng);
+            std::vector<int> starts;
             for (int p = first_start, k = 0; k < 25; p += step, ++k)
-                if (legal(b, static_cast<i16>(p), die))
-                    starts.push_back(static_cast<i16>(p));
+                if (legal(b, p, die))
+                    starts.push_back(p);
             if (starts.empty())
                 break;
-            const i16 s = starts[std::uniform_int_distribution<size_t>(0, starts.size() - 1)(rng)];
+            const int s = starts[std::uniform_int_distribution<size_t>(0, starts.size() - 1)(rng)];
             history.push_back(b);
-            const i16 hit = apply(b, s, die);
+            const int hit = apply(b, s, die);
             hits_seen += hit;
             steps.push_back({s, die, hit});
         }

@@ -45,10 +45,10 @@ std::vector<gnubg_case> read_gnubg_cases()
         fields >> side >> cube >> owner >> d1 >> d2 >> c.key.white_score >> c.key.black_score >> points >> c.position >>
             c.match;
         c.key.on_roll = c.key.to_act = side_code(side);
-        c.key.cube_value = static_cast<i16>(cube);
+        c.key.cube_value = cube;
         c.key.cube_owner = owner == 'C' ? CUBE_CENTRED : cube_owned_by(side_code(owner));
-        c.key.die1 = static_cast<i16>(d1);
-        c.key.die2 = static_cast<i16>(d2);
+        c.key.die1 = d1;
+        c.key.die2 = d2;
         std::istringstream pairs(points);
         for (auto& p : c.board) {
             char colon = 0;

@@ -13,11 +13,11 @@ TEST(Random, FirstDrawsAfterSeedingWithOne)
 TEST(Random, SeedReplaysTheSameSequence)
 {
     seed_random(777);
-    i16 first[20];
+    int first[20];
     for (auto& n : first)
         n = random_die();
     seed_random(777);
-    for (i16 n : first)
+    for (int n : first)
         EXPECT_EQ(random_die(), n);
 }
 
@@ -25,10 +25,10 @@ TEST(Random, DrawsStayInRange)
 {
     seed_random(65535);
     for (int i = 0; i < 10000; ++i) {
-        const i16 n = random_number();
+        const int n = random_number();
         ASSERT_GE(n, 0);
         ASSERT_LE(n, 16383);
-        const i16 d = random_die();
+        const int d = random_die();
         ASSERT_GE(d, 1);
         ASSERT_LE(d, 6);
     }

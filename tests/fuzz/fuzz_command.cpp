@@ -39,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 4)
         return 0;
-    static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
-    i16 cube_value = cube_values[data[0] % 7];
+    static const int cube_values[] = {1, 2, 4, 8, 16, 32, 64};
+    int cube_value = cube_values[data[0] % 7];
     cube_owner_code cube_owner = static_cast<cube_owner_code>(data[1] % 3);
-    const i16 roll1 = static_cast<i16>((data[1] / 3) % 6 + 1);
-    const i16 roll2 = static_cast<i16>((data[1] / 18) % 6 + 1);
-    const i16 debug = static_cast<i16>((data[2] >> 4) % 5);
+    const int roll1 = (data[1] / 3) % 6 + 1;
+    const int roll2 = (data[1] / 18) % 6 + 1;
+    const int debug = (data[2] >> 4) % 5;
     const colour_code mover = (data[2] & 1) != 0 ? BLACK : WHITE;
     const bool white_is_computer = ((data[2] >> 1) & 1) != 0;
     const bool black_is_computer = ((data[2] >> 2) & 1) != 0;
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     seed_random(1);
 
     game_result_code game_result = GAME_GOES_ON;
-    i16 die1 = roll1;
-    i16 die2 = roll2;
+    int die1 = roll1;
+    int die2 = roll2;
     turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
                    .flip_display = flip, .turn = mover, .game_result = game_result, .die1 = die1, .die2 = die2,
                    .black_is_computer = black_is_computer, .white_is_computer = white_is_computer};

@@ -43,7 +43,7 @@ void set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
     int placed[2] = {0, 0};
     for (std::size_t k = 0; k < count; ++k) {
         const colour_code colour = (bytes[k] & 1) != 0 ? BLACK : WHITE;
-        const i16 point = static_cast<i16>((bytes[k] >> 1) % 26);
+        const int point = (bytes[k] >> 1) % 26;
         const bool in_range = colour == WHITE ? point >= 1 : point <= 24;
         int& placed_of_colour = placed[code_of(colour)];
         if (!in_range || placed_of_colour >= 15)
@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t flags = data[0];
     const bool flip = ((flags >> 1) & 1) != 0;
-    const i16 die1 = static_cast<i16>(data[1] % 6 + 1);
-    const i16 die2 = static_cast<i16>(data[2] % 6 + 1);
-    const i16 required = static_cast<i16>(data[3] % 5);  // 0: the roll cannot be played
+    const int die1 = data[1] % 6 + 1;
+    const int die2 = data[2] % 6 + 1;
+    const int required = data[3] % 5;  // 0: the roll cannot be played
     std::size_t checkers = data[4] % 31;
     if (checkers > size - HEADER)
         checkers = size - HEADER;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const board_array before = board;
     const int white_before = total(WHITE);
     const int black_before = total(BLACK);
-    const i16 steps = do_move((flags & 1) != 0 ? BLACK : WHITE, die1, die2, text.c_str(), required, flip);
+    const int steps = do_move((flags & 1) != 0 ? BLACK : WHITE, die1, die2, text.c_str(), required, flip);
 
     for (const auto& p : board) {
         check(p.white >= 0 && p.black >= 0);

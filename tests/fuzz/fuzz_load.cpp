@@ -26,11 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     static const cube_owner_code owners[] = {CUBE_WHITE, CUBE_BLACK, CUBE_CENTRED};
-    static const i16 cube_values[] = {1, 2, 4, 8, 16, 32, 64};
+    static const int cube_values[] = {1, 2, 4, 8, 16, 32, 64};
     const colour_code mover = (data[0] & 1) != 0 ? BLACK : WHITE;
     const bool flip = ((data[0] >> 1) & 1) != 0;
     const cube_owner_code owner = owners[(data[0] >> 2) % 3];
-    const i16 value = cube_values[(data[0] >> 4) % 7];
+    const int value = cube_values[(data[0] >> 4) % 7];
     use_scripted_input(reinterpret_cast<const char*>(data + 1), false, size - 1);
     reset_screen();
     const switches_scope switches;
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     command_buffer pre_command;
     std::snprintf(pre_command, sizeof pre_command, "load");
     cube_owner_code cube_owner = owner;
-    i16 cube_value = value;
+    int cube_value = value;
     game_result_code game_result = GAME_GOES_ON;
-    i16 die1 = 3;
-    i16 die2 = 4;
+    int die1 = 3;
+    int die2 = 4;
     turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
                    .flip_display = flip, .turn = mover, .game_result = game_result, .die1 = die1, .die2 = die2,
                    .black_is_computer = false, .white_is_computer = false};

@@ -42,7 +42,7 @@ protected:
     const switches_scope switches;
     opening_roll opening{};
     std::string book_move;
-    i16 cube = 0;
+    int cube = 0;
 };
 
 TEST_F(Game, OpeningRollAndTheFirstMoveWithItsDice)
@@ -182,7 +182,7 @@ TEST(ComputerDouble, OfferedBeforeItsRollAndAnswered)
     const struct {
         const char* answer;
         const char* white_row;  // its beginning
-        i16 cube;
+        int cube;
         const char* cube_middle_row;  // Black holds a turned cube at the bottom of the bar
     } cases[] = {
         {"n", "White doubles. Do you accept? No.", 1, "     "},

@@ -23,7 +23,7 @@ TEST_P(Scoring, KindTimesCube)
     const score_case& c = GetParam();
     board = c.position;
     run_totals totals{0, 0, 0, 1};
-    const std::string message = score_game(c.winner, static_cast<i16>(c.cube), totals);
+    const std::string message = score_game(c.winner, c.cube, totals);
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(c.winner == BLACK ? totals.black_points : totals.white_points, c.points);
     EXPECT_EQ(c.winner == BLACK ? totals.white_points : totals.black_points, 0);
@@ -68,7 +68,7 @@ TEST(RunMatch, EndOfInputEndsTheRunWithTheGamesCounted)
 {
     const struct {
         const char* where;
-        i16 games_wanted;
+        int games_wanted;
         const char* keys;
         std::int32_t games_played;
     } cases[] = {

@@ -25,7 +25,7 @@ std::string left_column(int line, const std::string& record)
 }
 
 // The one record that a roll by `side` writes, read from its column.
-std::string roll_record(const board_array& b, colour_code side, i16 die1, i16 die2, const char* move)
+std::string roll_record(const board_array& b, colour_code side, int die1, int die2, const char* move)
 {
     game_record g;
     g.board = b;
@@ -53,7 +53,7 @@ TEST(MatchRecord, MovesAsSingleStepsInTheMoversOwnNumbering)
         const char* name;
         board_array board;
         colour_code side;
-        i16 die1, die2;
+        int die1, die2;
         const char* move;
         const char* record;
     };
@@ -128,7 +128,7 @@ void replay_record(game_record& g, colour_code side, std::string record)
         const int d1 = std::stoi(m[1]);
         const int d2 = std::stoi(m[2]);
         const std::string move = velk_move(side, d1, d2, m[3]);
-        record_event(g, roll_event{side, static_cast<i16>(d1), static_cast<i16>(d2), move.c_str()});
+        record_event(g, roll_event{side, d1, d2, move.c_str()});
     } else if (record.rfind("Doubles", 0) == 0) {
         record_event(g, double_event{side});
     } else if (record == "Takes") {

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::string book_move(i16 d1, i16 d2, colour_code colour)
+std::string book_move(int d1, int d2, colour_code colour)
 {
     char text[80];
     std::snprintf(text, sizeof text, "%s", "garbage to be replaced");
@@ -25,7 +25,7 @@ std::string book_move(i16 d1, i16 d2, colour_code colour)
 TEST(Book, KnownOpenings)
 {
     const struct {
-        i16 d1, d2;
+        int d1, d2;
         const char* white;
         const char* black;
     } cases[] = {
@@ -57,8 +57,8 @@ std::vector<int> dice_played(const std::string& text, colour_code colour)
         g >> point;
         int die = 0;
         while (g >> slash >> die) {
-            const i16 p = static_cast<i16>(point);
-            const i16 d = static_cast<i16>(die);
+            const int p = point;
+            const int d = die;
             if (slash != '/' || !(colour == BLACK ? black_legal(b, p, d) : white_legal(b, p, d)))
                 return {};
             colour == BLACK ? black_apply(b, p, d) : white_apply(b, p, d);
@@ -75,8 +75,8 @@ std::vector<int> dice_played(const std::string& text, colour_code colour)
 // the dice rolled, four times for a double.
 TEST(Book, EveryRollIsLegalAndUsesTheWholeRollForBothColours)
 {
-    for (i16 high = 1; high <= 6; ++high)
-        for (i16 low = 1; low <= high; ++low) {
+    for (int high = 1; high <= 6; ++high)
+        for (int low = 1; low <= high; ++low) {
             SCOPED_TRACE(std::to_string(high) + "-" + std::to_string(low));
             const std::string white = book_move(high, low, WHITE);
             EXPECT_EQ(book_move(low, high, WHITE), white);
@@ -92,7 +92,7 @@ TEST(Book, EveryRollIsLegalAndUsesTheWholeRollForBothColours)
 
 // The message goes to standard output; the child sends it to standard error
 // so that the death test can read it.
-void first_to_stderr(i16 d1, i16 d2, colour_code colour)
+void first_to_stderr(int d1, int d2, colour_code colour)
 {
     std::fflush(stdout);
     dup2(STDERR_FILENO, STDOUT_FILENO);

@@ -34,28 +34,27 @@ TEST(Cube, PipCountsOfTheStartAndOfBarAndBorneOffCheckers)
 {
     fresh_console();
     board = starting_board();
-    i16 black = 0, white = 0, lead = 0, own = 0;
-    pip_counts(BLACK, black, white, lead, own);
-    EXPECT_EQ(black, 167);
-    EXPECT_EQ(white, 167);
-    EXPECT_EQ(lead, 0);
-    EXPECT_EQ(own, 167);
+    pip_totals t = pip_counts(BLACK);
+    EXPECT_EQ(t.black, 167);
+    EXPECT_EQ(t.white, 167);
+    EXPECT_EQ(t.lead, 0);
+    EXPECT_EQ(t.own, 167);
     EXPECT_FALSE(want_double(BLACK, CUBE_CENTRED, 1));
     EXPECT_TRUE(take_double(WHITE));
 
     board = make_board({{0, 0, 2}, {24, 0, 1}, {25, 3, 0}, {1, 1, 0}});  // the rest borne off
-    pip_counts(WHITE, black, white, lead, own);
-    EXPECT_EQ(black, 51);
-    EXPECT_EQ(white, 76);
-    EXPECT_EQ(lead, 51 - 76);
-    EXPECT_EQ(own, 76);
+    t = pip_counts(WHITE);
+    EXPECT_EQ(t.black, 51);
+    EXPECT_EQ(t.white, 76);
+    EXPECT_EQ(t.lead, 51 - 76);
+    EXPECT_EQ(t.own, 76);
 }
 
 struct double_case {
     int own;
     int opponent;
-    i16 owner_is;  // 0: the doubler owns the cube, 1: the opponent, 2: centred
-    i16 value;
+    int owner_is;  // 0: the doubler owns the cube, 1: the opponent, 2: centred
+    int value;
     bool doubles;
 };
 

@@ -27,7 +27,7 @@ TEST(NetPlayer, ScoresEachPositionTheRollReachesOnce)
     for (int i = 0; i < 1500; ++i) {
         const auto [b, colour, die1, die2] = next_random_roll(rng, i);
         board = b;
-        const i16 count = count_dice(colour, die1, die2);
+        const int count = count_dice(colour, die1, die2);
         if (count == 0)
             continue;
         std::vector<board_array> walked;
@@ -50,7 +50,7 @@ TEST(NetPlayer, PlaysMovesTheParserAccepts)
     for (int i = 0; i < 1500; ++i) {
         const auto [b, colour, die1, die2] = next_random_roll(rng, i);
         board = b;
-        const i16 count = count_dice(colour, die1, die2);
+        const int count = count_dice(colour, die1, die2);
         if (count == 0)
             continue;
         char text[80];
@@ -67,7 +67,7 @@ TEST(NetPlayer, TheLevelPicksThePlayer)
     board = starting_board();
     char chosen[80];
     char expected[80];
-    i16 count = 2;
+    int count = 2;
 
     computer_choose_move(BLACK, 6, 5, count, true, chosen);
     first(6, 5, BLACK, expected);

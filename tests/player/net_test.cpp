@@ -90,23 +90,23 @@ TEST(NetWeights, ShippedWeightsMatchTheTrainersChecksum)
 std::vector<board_array> searched;
 colour_code searching_for;
 
-i16 record_candidate(const board_array& scratch, i16)
+int record_candidate(const board_array& scratch, int)
 {
     searched.push_back(live_form(scratch, searching_for));
     return 0;
 }
 
 struct search_positions {
-    i16 count;
+    int count;
     std::vector<board_array> positions;  // sorted, each once
 };
 
-search_positions positions_of_search(const board_array& b, colour_code colour, i16 die1, i16 die2)
+search_positions positions_of_search(const board_array& b, colour_code colour, int die1, int die2)
 {
     board = b;
     searched.clear();
     searching_for = colour;
-    i16 count = 0;
+    int count = 0;
     char text[80] = "";
     reference_search(colour, die1, die2, COUNT_DICE, count, text, record_candidate);
     if (count > 0)
@@ -116,7 +116,7 @@ search_positions positions_of_search(const board_array& b, colour_code colour, i
     return {count, sorted_unique(searched)};
 }
 
-search_positions positions_of_finder(position_finder& finder, const board_array& b, colour_code colour, i16 die1, i16 die2)
+search_positions positions_of_finder(position_finder& finder, const board_array& b, colour_code colour, int die1, int die2)
 {
     const reachable_positions& r = finder.find(b, colour, die1, die2);
     std::vector<board_array> positions = r.positions;
@@ -192,8 +192,8 @@ struct reach_case {
     const char* name;
     std::vector<point_setup> points;
     colour_code colour;
-    i16 die1, die2;
-    i16 dice_used;
+    int die1, die2;
+    int dice_used;
     std::vector<std::vector<point_setup>> positions;  // in any order
 };
 
@@ -230,16 +230,16 @@ TEST(NetMoves, KnownRolls)
         for (const auto& p : c.positions) {
             board_array b{};
             for (const point_setup& s : p) {
-                b[s.point].white = static_cast<i16>(b[s.point].white + s.white);
-                b[s.point].black = static_cast<i16>(b[s.point].black + s.black);
+                b[s.point].white += s.white;
+                b[s.point].black += s.black;
             }
             expected.push_back(b);
         }
         std::sort(expected.begin(), expected.end(), board_less);
         board_array start{};
         for (const point_setup& s : c.points) {
-            start[s.point].white = static_cast<i16>(s.white);
-            start[s.point].black = static_cast<i16>(s.black);
+            start[s.point].white = s.white;
+            start[s.point].black = s.black;
         }
         const search_positions got = positions_of_finder(finder, start, c.colour, c.die1, c.die2);
         EXPECT_EQ(got.count, c.dice_used) << c.name;

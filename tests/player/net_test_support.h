@@ -16,9 +16,9 @@ inline board_array live_form(board_array b, colour_code mover)
 {
     for (int i = 1; i <= 24; ++i) {
         if (mover == BLACK)
-            b[WHITE_BAR].white = static_cast<i16>(b[WHITE_BAR].white + b[i].hits);
+            b[WHITE_BAR].white += b[i].hits;
         else
-            b[BLACK_BAR].black = static_cast<i16>(b[BLACK_BAR].black + b[i].hits);
+            b[BLACK_BAR].black += b[i].hits;
         b[i].hits = 0;
     }
     return b;
@@ -43,14 +43,14 @@ inline std::vector<board_array> sorted_unique(std::vector<board_array> boards)
 struct random_roll {
     board_array position;
     colour_code colour;
-    i16 die1;
-    i16 die2;
+    int die1;
+    int die2;
 };
 
 inline random_roll next_random_roll(std::mt19937& rng, int index)
 {
     random_roll r{random_position(rng), index % 2 == 0 ? BLACK : WHITE, 0, 0};
-    r.die1 = static_cast<i16>(rng() % 6 + 1);
-    r.die2 = static_cast<i16>(rng() % 6 + 1);
+    r.die1 = static_cast<int>(rng() % 6 + 1);
+    r.die2 = static_cast<int>(rng() % 6 + 1);
     return r;
 }

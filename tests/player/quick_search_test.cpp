@@ -18,23 +18,23 @@
 namespace {
 
 struct candidate {
-    std::vector<i16> starts;
-    std::vector<i16> dice;
+    std::vector<int> starts;
+    std::vector<int> dice;
     i16 score;
     bool operator==(const candidate&) const = default;
 };
 
 struct search_result {
-    i16 count;
+    int count;
     std::string text;
     std::vector<i16> scores;
     std::vector<board_array> positions;  // the reference: what it scored; the search: what it dumped
 };
 
-search_result reference_result(colour_code colour, i16 d1, i16 d2)
+search_result reference_result(colour_code colour, int d1, int d2)
 {
     search_result r{};
-    auto eval = [&](const board_array& s, i16) {
+    auto eval = [&](const board_array& s, int) {
         const i16 score = static_cast<i16>(reference_eval(colour, s));
         r.scores.push_back(score);
         r.positions.push_back(s);
@@ -50,12 +50,12 @@ search_result reference_result(colour_code colour, i16 d1, i16 d2)
 
 // The program's search, watched through its hooks; with `dump` the
 // positions scored are dumped as well.
-search_result quick_result(colour_code colour, i16 d1, i16 d2, std::vector<candidate>& seen, bool dump = false)
+search_result quick_result(colour_code colour, int d1, int d2, std::vector<candidate>& seen, bool dump = false)
 {
     search_result r{};
     search_hooks hooks;
-    hooks.candidate_observer = [&](const i16* starts, const i16* dice, int length, i16 score) {
-        seen.push_back({std::vector<i16>(starts, starts + length), std::vector<i16>(dice, dice + length), score});
+    hooks.candidate_observer = [&](const int* starts, const int* dice, int length, i16 score) {
+        seen.push_back({std::vector<int>(starts, starts + length), std::vector<int>(dice, dice + length), score});
         r.scores.push_back(score);
     };
     if (dump)
@@ -72,7 +72,7 @@ search_result quick_result(colour_code colour, i16 d1, i16 d2, std::vector<candi
 // Moves up to n of the mover's checkers from the board to its bar.
 board_array with_on_bar(board_array b, colour_code colour, int n)
 {
-    const i16 bar = colour == BLACK ? BLACK_BAR : WHITE_BAR;
+    const int bar = colour == BLACK ? BLACK_BAR : WHITE_BAR;
     for (int p = 1; p <= 24 && n > 0; ++p)
         while (count_of(b[p], colour) > 0 && n > 0) {
             --count_of(b[p], colour);
@@ -116,8 +116,8 @@ TEST(QuickSearch, SameCandidatesScoresCountsAndMovesAsThePlainWalk)
     int two_on_bar_moves = 0;
     for (int n = 0; n < 3000; ++n) {
         const board_array random = random_position(rng);
-        const i16 d1 = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
-        const i16 d2 = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
+        const int d1 = std::uniform_int_distribution<int>(1, 6)(rng);
+        const int d2 = std::uniform_int_distribution<int>(1, 6)(rng);
         const int extra_on_bar = n % 4 == 0 ? 2 + n % 3 / 2 : 0;
         for (colour_code colour : {BLACK, WHITE}) {
             const board_array pos = with_on_bar(random, colour, extra_on_bar);
@@ -130,7 +130,7 @@ TEST(QuickSearch, SameCandidatesScoresCountsAndMovesAsThePlainWalk)
             ASSERT_EQ(quick.text, plain.text) << "position " << n << " colour " << colour;
             ASSERT_EQ(board, pos);
             scored += static_cast<int>(seen.size());
-            const i16 bar = colour == BLACK ? pos[BLACK_BAR].black : pos[WHITE_BAR].white;
+            const int bar = colour == BLACK ? pos[BLACK_BAR].black : pos[WHITE_BAR].white;
             bar_moves += bar != 0 && quick.count > 0;
             two_on_bar_moves += bar >= 2 && quick.count > 0;
             for (const candidate& c : seen)
@@ -159,8 +159,8 @@ TEST(QuickSearch, DumpedPositionsAreTheReferenceWalksAndTheMoveIsTheSame)
         board_array pos = random;
         for (auto& p : pos)
             p.hits = 0;  // the live board shows no hits
-        const i16 d1 = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
-        const i16 d2 = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
+        const int d1 = std::uniform_int_distribution<int>(1, 6)(rng);
+        const int d2 = std::uniform_int_distribution<int>(1, 6)(rng);
         for (colour_code colour : {BLACK, WHITE}) {
             board = with_on_bar(pos, colour, n % 5 == 0 ? 2 : 0);
             const search_result plain = reference_result(colour, d1, d2);

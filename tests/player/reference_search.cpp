@@ -101,30 +101,30 @@ namespace {
 struct walk_state {
     colour_code colour;
     board_array scratch;
-    i16 dice[4];
-    i16 starts[4];  // board numbering
+    int dice[4];
+    int starts[4];  // board numbering
     int bar;        // the mover's checkers on its bar on the live board
     int max_steps;  // 2, or 4 for a double
     int wanted;     // mode 1: the number of steps of a candidate
     const reference_evaluator* eval;
-    i16 evaluated;
+    int evaluated;
     bool found;
     i16 best_score;
-    i16 best_starts[4];
-    i16 best_dice[4];
+    int best_starts[4];
+    int best_dice[4];
 };
 
-bool legal(const walk_state& w, i16 p, i16 d)
+bool legal(const walk_state& w, int p, int d)
 {
     return w.colour == BLACK ? black_legal(w.scratch, p, d) : white_legal(w.scratch, p, d);
 }
 
-bool apply(walk_state& w, i16 p, i16 d)
+bool apply(walk_state& w, int p, int d)
 {
     return w.colour == BLACK ? black_apply(w.scratch, p, d) : white_apply(w.scratch, p, d);
 }
 
-void take_back(walk_state& w, i16 p, i16 d, bool hit)
+void take_back(walk_state& w, int p, int d, bool hit)
 {
     if (w.colour == BLACK)
         black_take_back(w.scratch, p, d, hit);
@@ -134,11 +134,11 @@ void take_back(walk_state& w, i16 p, i16 d, bool hit)
 
 bool passes_bar_rule(const walk_state& w, int length)
 {
-    return bar_rule_ok(w.starts, static_cast<i16>(w.bar < length ? w.bar : length));
+    return bar_rule_ok(w.starts, w.bar < length ? w.bar : length);
 }
 
 // Start points from the mover's bar towards its home.
-i16 start_point(const walk_state& w, int k) { return static_cast<i16>(w.colour == BLACK ? k : 25 - k); }
+int start_point(const walk_state& w, int k) { return w.colour == BLACK ? k : 25 - k; }
 
 // Every legal step at `depth`, start points from the mover's bar towards
 // its home: applied, handed to `body` with the sequence's length, taken
@@ -149,8 +149,8 @@ bool each_step(walk_state& w, int depth, F body)
     if (depth >= w.max_steps || depth >= 4)
         return false;
     for (int k = 0; k <= 24; ++k) {
-        const i16 p = start_point(w, k);
-        const i16 die = w.dice[depth];
+        const int p = start_point(w, k);
+        const int die = w.dice[depth];
         if (!legal(w, p, die))
             continue;
         const bool hit = apply(w, p, die);
@@ -164,12 +164,12 @@ bool each_step(walk_state& w, int depth, F body)
 }
 
 // Mode 0: answers true as soon as a passing sequence uses the whole roll.
-bool count_walk(walk_state& w, int depth, i16& count)
+bool count_walk(walk_state& w, int depth, int& count)
 {
     return each_step(w, depth, [&](int length) {
         if (passes_bar_rule(w, length)) {
             if (length > count)
-                count = static_cast<i16>(length);
+                count = length;
             if (length == w.max_steps)
                 return true;
         }
@@ -207,7 +207,7 @@ void choose_walk(walk_state& w, int depth)
 
 }  // namespace
 
-void reference_search(colour_code colour, i16 die1, i16 die2, i16 mode, i16& count, char* text,
+void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text,
                       const reference_evaluator& eval)
 {
     walk_state w{};
@@ -242,8 +242,8 @@ void reference_search(colour_code colour, i16 die1, i16 die2, i16 mode, i16& cou
     write_move_text(w.best_starts, w.best_dice, count, text);
 }
 
-void reference_search(colour_code colour, i16 die1, i16 die2, i16 mode, i16& count, char* text)
+void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text)
 {
     reference_search(colour, die1, die2, mode, count, text,
-                     [colour](const board_array& s, i16) { return static_cast<i16>(reference_eval(colour, s)); });
+                     [colour](const board_array& s, int) { return static_cast<i16>(reference_eval(colour, s)); });
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "player/i16.h"
 
 // The evaluation of a scratch position just after a move of `colour`, step
 // by step, in the mover's own numbering (point i is i for Black, 25 - i for
@@ -15,14 +16,14 @@ int reference_eval(colour_code colour, const board_array& scratch);
 
 // Scores a candidate: the scratch board after its steps, and how many
 // candidates the search scored before it.
-using reference_evaluator = std::function<i16(const board_array& scratch, i16 evaluated)>;
+using reference_evaluator = std::function<i16(const board_array& scratch, int evaluated)>;
 
 // The plain walk of every sequence of legal steps with the primitives,
 // finished sequences checked with bar_rule_ok. Mode 0 sets `count`, mode 1
 // writes the first best move of `count` steps by `eval` into `text`. The
 // live board is read and left unchanged.
-void reference_search(colour_code colour, i16 die1, i16 die2, i16 mode, i16& count, char* text,
+void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text,
                       const reference_evaluator& eval);
 
 // reference_search with reference_eval.
-void reference_search(colour_code colour, i16 die1, i16 die2, i16 mode, i16& count, char* text);
+void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text);

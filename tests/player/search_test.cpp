@@ -18,7 +18,7 @@ namespace {
 
 // What the test scorers saw, and the scores they give by candidate number.
 std::vector<board_array> seen;
-std::vector<i16> seen_n;
+std::vector<int> seen_n;
 std::vector<i16> scripted_scores;
 
 // Gives candidate n the scripted score n (0 beyond the script) and records
@@ -26,7 +26,7 @@ std::vector<i16> scripted_scores;
 struct scripted_scorer {
     static constexpr bool SCORES_QUIET_STEPS = false;
     colour_code colour;
-    i16 n = 0;  // candidates scored so far in this search
+    int n = 0;  // candidates scored so far in this search
     struct node {};
     node before_last_steps(const mover_board&) const { return {}; }
     i16 after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
@@ -34,22 +34,22 @@ struct scripted_scorer {
     {
         ++n;
         seen.push_back(board_numbering(b, colour));
-        seen_n.push_back(static_cast<i16>(n - 1));
-        return n - 1 < static_cast<i16>(scripted_scores.size()) ? scripted_scores[n - 1] : 0;
+        seen_n.push_back(n - 1);
+        return n - 1 < static_cast<int>(scripted_scores.size()) ? scripted_scores[static_cast<std::size_t>(n - 1)] : 0;
     }
 };
 
 struct outcome {
-    i16 count;
+    int count;
     std::string text;
 };
 
 // Mode 0, then the walk with the scripted scorer and the first best when
 // the side can move, on `pos` as the live board.
-outcome run(colour_code colour, const board_array& pos, i16 d1, i16 d2)
+outcome run(colour_code colour, const board_array& pos, int d1, int d2)
 {
     board = pos;
-    i16 count = -1;
+    int count = -1;
     char text[80] = "untouched";
     auto search = colour == BLACK ? search_black : search_white;
     search(d1, d2, COUNT_DICE, count, text, {});
@@ -63,10 +63,10 @@ outcome run(colour_code colour, const board_array& pos, i16 d1, i16 d2)
     return {count, text};
 }
 
-outcome run_real(colour_code colour, const board_array& pos, i16 d1, i16 d2)
+outcome run_real(colour_code colour, const board_array& pos, int d1, int d2)
 {
     board = pos;
-    i16 count = -1;
+    int count = -1;
     char text[80] = "untouched";
     auto search = colour == BLACK ? search_black : search_white;
     search(d1, d2, COUNT_DICE, count, text, {});
@@ -101,9 +101,9 @@ const board_array blocked_at_9 = make_board({{1, 0, 1}, {24, 0, 14}, {9, 2, 0}})
 struct search_case {
     const char* name;
     board_array b;
-    i16 d1;
-    i16 d2;
-    i16 count;
+    int d1;
+    int d2;
+    int count;
     const char* text;  // Black's move when every candidate scores the same
 };
 
@@ -143,7 +143,7 @@ TEST_F(Search, CandidatesComeInWalkOrderWithTheirNumbers)
 {
     run(BLACK, one_die_only, 2, 5);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen_n, (std::vector<i16>{0, 1}));
+    EXPECT_EQ(seen_n, (std::vector<int>{0, 1}));
     EXPECT_EQ(seen[0][12].black, 1);  // 10/2
     EXPECT_EQ(seen[1][15].black, 1);  // 10/5
 
@@ -179,23 +179,23 @@ TEST_F(Search, OnlyAStrictlyGreaterScoreReplacesTheBest)
 // alone decides which is played.
 TEST_F(Search, WhenOnlyOneDieCanBePlayedEitherMayBeChosen)
 {
-    for (const auto& roll : {std::pair<i16, i16>{2, 5}, std::pair<i16, i16>{5, 2}}) {
+    for (const auto& roll : {std::pair<int, int>{2, 5}, std::pair<int, int>{5, 2}}) {
         for (colour_code colour : {BLACK, WHITE}) {
             const board_array pos = colour == BLACK ? one_die_only : mirror(one_die_only);
-            std::vector<i16> dice_seen;
+            std::vector<int> dice_seen;
             search_hooks hooks;
-            hooks.candidate_observer = [&](const i16*, const i16* dice, int length, i16) {
+            hooks.candidate_observer = [&](const int*, const int* dice, int length, i16) {
                 ASSERT_EQ(length, 1);
                 dice_seen.push_back(dice[0]);
             };
             board = pos;
-            i16 count = 0;
+            int count = 0;
             char text[80] = "";
             auto search = colour == BLACK ? search_black : search_white;
             search(roll.first, roll.second, COUNT_DICE, count, text, hooks);
             ASSERT_EQ(count, 1);
             search(roll.first, roll.second, CHOOSE_MOVE, count, text, hooks);
-            EXPECT_EQ(dice_seen, (std::vector<i16>{roll.first, roll.second}));
+            EXPECT_EQ(dice_seen, (std::vector<int>{roll.first, roll.second}));
             for (const auto& pick : {std::pair<std::vector<i16>, const char*>{{1, 2}, "10/5"}, {{2, 1}, "10/2"}}) {
                 scripted_scores = roll.first == 2 ? pick.first : std::vector<i16>{pick.first[1], pick.first[0]};
                 const std::string expected = colour == BLACK ? pick.second : mirrored_move(pick.second);
@@ -230,7 +230,7 @@ std::vector<std::string> reports;
 search_hooks reporting_hooks(colour_code expected_colour)
 {
     search_hooks hooks;
-    hooks.candidate_observer = [](const i16*, const i16*, int, i16) { reports.push_back("c"); };
+    hooks.candidate_observer = [](const int*, const int*, int, int) { reports.push_back("c"); };
     hooks.progress = [expected_colour](colour_code colour, search_progress progress) {
         EXPECT_EQ(colour, expected_colour);
         reports.push_back(progress == search_progress::long_search ? "long" : "end");
@@ -249,7 +249,7 @@ TEST_F(Search, ModeZeroNeitherScoresNorReports)
 {
     reports.clear();
     board = starting_board();
-    i16 count = -1;
+    int count = -1;
     char text[80] = "untouched";
     search_black(1, 1, COUNT_DICE, count, text, reporting_hooks(BLACK));
     EXPECT_EQ(count, 4);
@@ -264,7 +264,7 @@ TEST_F(Search, ModeOneReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
         const board_array start = colour == BLACK ? starting_board() : mirror(starting_board());
         board = start;
         char text[80] = "";
-        i16 count = 2;
+        int count = 2;
         reports.clear();
         (colour == BLACK ? search_black : search_white)(3, 1, CHOOSE_MOVE, count, text, reporting_hooks(colour));
         EXPECT_EQ(reports, candidates_then(31, {"end"}));  // few candidates: no notice
@@ -279,7 +279,7 @@ TEST_F(Search, ModeOneReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
     }
     // With count 0 the text says so, and the end is reported too.
     board = starting_board();
-    i16 count = 0;
+    int count = 0;
     char text[80] = "";
     reports.clear();
     search_black(3, 1, CHOOSE_MOVE, count, text, reporting_hooks(BLACK));
@@ -298,7 +298,7 @@ TEST_F(Search, TheObserverSeesEverySearchOnce)
         EXPECT_EQ(call.position, starting_board());
     };
     board = starting_board();
-    i16 count = -1;
+    int count = -1;
     char text[80] = "";
     search_white(3, 1, COUNT_DICE, count, text, hooks);
     search_white(3, 1, CHOOSE_MOVE, count, text, hooks);
@@ -331,17 +331,17 @@ TEST_F(Search, EvaluatorSeesHitsNotCheckersOnThePointHit)
 
 // Every sequence of steps, in both dice orders: the longest that begins by
 // entering the checkers on the bar.
-int longest_passing(colour_code colour, board_array& s, const i16* dice, int depth, int max, i16* starts, int bar)
+int longest_passing(colour_code colour, board_array& s, const int* dice, int depth, int max, int* starts, int bar)
 {
     int best = 0;
     for (int k = 0; k < 25 && depth < max; ++k) {
-        const i16 p = static_cast<i16>(colour == BLACK ? k : 25 - k);
-        const i16 die = dice[depth];
+        const int p = colour == BLACK ? k : 25 - k;
+        const int die = dice[depth];
         if (!(colour == BLACK ? black_legal(s, p, die) : white_legal(s, p, die)))
             continue;
-        const i16 hit = colour == BLACK ? black_apply(s, p, die) : white_apply(s, p, die);
+        const int hit = colour == BLACK ? black_apply(s, p, die) : white_apply(s, p, die);
         starts[depth] = p;
-        if (bar_rule_ok(starts, static_cast<i16>(std::min(bar, depth + 1))))
+        if (bar_rule_ok(starts, std::min(bar, depth + 1)))
             best = std::max(best, depth + 1);
         best = std::max(best, longest_passing(colour, s, dice, depth + 1, max, starts, bar));
         if (colour == BLACK)
@@ -352,12 +352,12 @@ int longest_passing(colour_code colour, board_array& s, const i16* dice, int dep
     return best;
 }
 
-int reference_count(colour_code colour, board_array s, i16 d1, i16 d2)
+int reference_count(colour_code colour, board_array s, int d1, int d2)
 {
     const int bar = colour == BLACK ? s[0].black : s[25].white;
-    i16 starts[4];
-    const i16 first[4] = {d1, d2, d1, d2};
-    const i16 second[4] = {d2, d1, d1, d2};
+    int starts[4];
+    const int first[4] = {d1, d2, d1, d2};
+    const int second[4] = {d2, d1, d1, d2};
     const int max = d1 == d2 ? 4 : 2;
     return std::max(longest_passing(colour, s, first, 0, max, starts, bar),
                     longest_passing(colour, s, second, 0, max, starts, bar));
@@ -368,22 +368,22 @@ bool plays_legally(colour_code colour, board_array s, const std::string& text, i
 {
     std::istringstream in(text);
     std::string group;
-    std::vector<i16> starts;
+    std::vector<int> starts;
     const int bar = colour == BLACK ? s[0].black : s[25].white;
     while (in >> group) {
         int p = 0;
         int d = 0;
         if (std::sscanf(group.c_str(), "%d/%d", &p, &d) != 2)
             return false;
-        const i16 sp = static_cast<i16>(p);
-        const i16 sd = static_cast<i16>(d);
+        const int sp = p;
+        const int sd = d;
         if (!(colour == BLACK ? black_legal(s, sp, sd) : white_legal(s, sp, sd)))
             return false;
         colour == BLACK ? black_apply(s, sp, sd) : white_apply(s, sp, sd);
         starts.push_back(sp);
     }
     return static_cast<int>(starts.size()) == count &&
-           bar_rule_ok(starts.data(), static_cast<i16>(std::min<int>(bar, count))) == 1;
+           bar_rule_ok(starts.data(), std::min<int>(bar, count)) == 1;
 }
 
 TEST_F(Search, RandomPositionsCountPlayAndMirror)
@@ -392,8 +392,8 @@ TEST_F(Search, RandomPositionsCountPlayAndMirror)
     int counts_seen[5] = {};
     for (int trial = 0; trial < 4000; ++trial) {
         const board_array b = random_position(rng);
-        const i16 d1 = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
-        const i16 d2 = static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng));
+        const int d1 = std::uniform_int_distribution<int>(1, 6)(rng);
+        const int d2 = std::uniform_int_distribution<int>(1, 6)(rng);
         SCOPED_TRACE("trial " + std::to_string(trial));
         const outcome black = run_real(BLACK, b, d1, d2);
         ASSERT_EQ(black.count, reference_count(BLACK, b, d1, d2));

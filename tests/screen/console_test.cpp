@@ -22,7 +22,7 @@ namespace {
 void scribble_row(int row)
 {
     for (int c = 0; c < SCREEN_COLS; ++c)
-        put_char(static_cast<i16>(row), static_cast<i16>(c), '#', 0x1F);
+        put_char(row, c, '#', 0x1F);
 }
 
 std::string padded(const std::string& text, char fill = ' ')
@@ -89,7 +89,7 @@ TEST(Console, PutTextClearsWithCode24AndPlacesTheCursor)
         SCOPED_TRACE(c.name);
         fresh_console();
         scribble_row(c.row);
-        put_text(static_cast<i16>(c.row), static_cast<i16>(c.col), c.text.c_str(), 7);
+        put_text(c.row, c.col, c.text.c_str(), 7);
         EXPECT_EQ(row_text(c.row), c.row_after);
         if (c.cleared_from >= 0) {
             for (int col = c.cleared_from; col < SCREEN_COLS; ++col)
@@ -140,7 +140,7 @@ TEST(Console, PutCharWritesOneCellOrClearsTheRow)
         fresh_console();
         scribble_row(c.row);
         scribble_row(c.row + 1);
-        put_char(static_cast<i16>(c.row), static_cast<i16>(c.col), static_cast<i16>(c.ch), static_cast<i16>(c.attr));
+        put_char(c.row, c.col, c.ch, c.attr);
         EXPECT_EQ(row_text(c.row), c.row_after);
         EXPECT_EQ(cell_attr(c.row, c.col), c.attr_at_col);
         EXPECT_EQ(row_text(c.row + 1), hashes) << "the next row is left alone";
@@ -197,7 +197,7 @@ TEST(Console, PlainOutputAdvancesWrapsAndBreaksLines)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fresh_console();
-        set_cursor(static_cast<i16>(c.row), static_cast<i16>(c.col), 0);
+        set_cursor(c.row, c.col, 0);
         con_puts(c.text.c_str());
         expect_cursor(c.cursor_row, c.cursor_col);
         EXPECT_EQ(row_trimmed(c.row), c.first_row);
@@ -360,7 +360,7 @@ TEST(Console, ReadLineFromAPipe)
         SCOPED_TRACE(c.name);
         fresh_console(c.input.c_str());
         char buffer[100] = "untouched";
-        EXPECT_EQ(read_line(buffer, static_cast<i16>(c.size)), c.returns_buffer ? buffer : nullptr);
+        EXPECT_EQ(read_line(buffer, c.size), c.returns_buffer ? buffer : nullptr);
         EXPECT_EQ(std::string(buffer), c.buffer);
         if (!c.second.empty()) {
             ASSERT_EQ(read_line(buffer, 79), buffer);
@@ -417,7 +417,7 @@ TEST(Console, LineEditorEchoesAndEditsAtTheCursor)
         char* r = buffer;
         bool ended = false;
         try {
-            r = read_line(buffer, static_cast<i16>(c.size));
+            r = read_line(buffer, c.size);
         } catch (const end_of_input&) {
             ended = true;
         }

@@ -45,7 +45,7 @@ board_array settled(board_array b, colour_code mover)
     const colour_code other_side = opponent(mover);
     point_counts& opponent_bar = b[other_side == BLACK ? BLACK_BAR : WHITE_BAR];
     for (auto& p : b) {
-        count_of(opponent_bar, other_side) = static_cast<i16>(count_of(opponent_bar, other_side) + p.hits);
+        count_of(opponent_bar, other_side) += p.hits;
         p.hits = 0;
     }
     return b;
@@ -61,13 +61,13 @@ std::string key(const board_array& b)
 
 struct roll_case {
     colour_code mover;
-    i16 die1;
-    i16 die2;
+    int die1;
+    int die2;
 };
 
 // Runs the search for `mover` on `position` with the chosen candidate; the
 // move it writes (mode 1) is the candidate numbered `chosen`.
-std::string search_text(const board_array& position, const roll_case& r, i16 count)
+std::string search_text(const board_array& position, const roll_case& r, int count)
 {
     board = position;
     char text[80] = "";
@@ -78,10 +78,10 @@ std::string search_text(const board_array& position, const roll_case& r, i16 cou
     return text;
 }
 
-i16 required_count(const board_array& position, const roll_case& r)
+int required_count(const board_array& position, const roll_case& r)
 {
     board = position;
-    i16 count = 0;
+    int count = 0;
     char text[80] = "";
     auto search = r.mover == BLACK ? search_black : search_white;
     search(r.die1, r.die2, COUNT_DICE, count, text, {});
@@ -90,18 +90,18 @@ i16 required_count(const board_array& position, const roll_case& r)
 
 // Every point a checker of the mover could stand on before one of its
 // `count` steps: where it starts, moved on by sums of the dice.
-std::vector<i16> possible_starts(const board_array& position, const roll_case& r, i16 count)
+std::vector<int> possible_starts(const board_array& position, const roll_case& r, int count)
 {
-    std::set<i16> starts;
+    std::set<int> starts;
     const int direction = r.mover == BLACK ? 1 : -1;
-    for (i16 p = 0; p < BOARD_POINTS; ++p) {
+    for (int p = 0; p < BOARD_POINTS; ++p) {
         if (count_of(position[p], r.mover) == 0)
             continue;
         for (int a = 0; a < count; ++a)
             for (int b = 0; a + b < count; ++b) {
                 const int s = p + direction * (a * r.die1 + b * r.die2);
                 if (s >= 0 && s <= 25)
-                    starts.insert(static_cast<i16>(s));
+                    starts.insert(s);
             }
     }
     return {starts.begin(), starts.end()};
@@ -110,14 +110,14 @@ std::vector<i16> possible_starts(const board_array& position, const roll_case& r
 // Calls `each` with every text of `count` steps "s/d ..." from the given
 // starts and the two dice.
 template <typename F>
-void each_text(const std::vector<i16>& starts, const roll_case& r, int count, const std::string& so_far, F each)
+void each_text(const std::vector<int>& starts, const roll_case& r, int count, const std::string& so_far, F each)
 {
     if (count == 0) {
         each(so_far);
         return;
     }
-    for (i16 s : starts)
-        for (i16 d : {r.die1, r.die2}) {
+    for (int s : starts)
+        for (int d : {r.die1, r.die2}) {
             if (d == r.die2 && r.die1 == r.die2)
                 continue;
             const std::string step = std::to_string(s) + "/" + std::to_string(d);
@@ -134,10 +134,10 @@ TEST(ParserAndSearch, AcceptTheSameMoves)
     while (cases < 120) {
         const board_array position = random_position(rng);
         const roll_case r{cases % 2 == 0 ? BLACK : WHITE,
-                          static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng)),
-                          static_cast<i16>(std::uniform_int_distribution<int>(1, 6)(rng))};
+                          std::uniform_int_distribution<int>(1, 6)(rng),
+                          std::uniform_int_distribution<int>(1, 6)(rng)};
         fresh_console();
-        const i16 count = required_count(position, r);
+        const int count = required_count(position, r);
         if (count == 0)
             continue;
         ++cases;

@@ -22,7 +22,7 @@ protected:
     static void add(int point, colour_code colour, int n, bool flip)
     {
         for (int i = 0; i < n; ++i)
-            move_checker(-1, static_cast<i16>(point), colour, flip);
+            move_checker(-1, point, colour, flip);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(BoardPicture, CubePlaces)
     for (const cube_case& c : cases) {
         draw_board(0);
         draw_cube(CUBE_CENTRED, 32, false);
-        draw_cube(static_cast<cube_owner_code>(c.owner), static_cast<i16>(c.value), c.flip != 0);
+        draw_cube(static_cast<cube_owner_code>(c.owner), c.value, c.flip != 0);
         for (int place : {2, 7, 12}) {
             for (int r = 0; r < 3; ++r) {
                 const std::string text = row_text(place + r, 27, 5);
@@ -145,8 +145,8 @@ TEST_F(BoardPicture, PlacesInBothOrientations)
     };
     for (const place_case& c : cases) {
         fresh_console();
-        draw_board(static_cast<i16>(c.flip));
-        add(c.point, c.colour, c.count, static_cast<i16>(c.flip));
+        draw_board(c.flip);
+        add(c.point, c.colour, c.count, c.flip);
         const int glyph = c.colour == WHITE ? 2 : 1;
         EXPECT_EQ(cell_char(c.row, c.col), glyph) << c.point << " flip " << c.flip;
         const int attr = (c.colour == WHITE ? 7 : 6) + ((c.point == 0 || c.point == 25) ? 128 : 0);

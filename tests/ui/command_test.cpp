@@ -18,10 +18,10 @@ namespace {
 struct game_state {
     command_buffer pre_command = "";
     cube_owner_code cube_owner = CUBE_CENTRED;
-    i16 cube_value = 1;
+    int cube_value = 1;
     game_result_code game_result = GAME_GOES_ON;
-    i16 die1 = 3;
-    i16 die2 = 5;
+    int die1 = 3;
+    int die2 = 5;
     bool flip = 0;
     colour_code turn = BLACK;
     bool black_is_computer = 0;
@@ -238,12 +238,12 @@ TEST_F(Command, DoubleOfferedAndAnswered)
         const char* keys;
         colour_code mover;
         cube_owner_code owner;
-        i16 value;
+        int value;
         bool flip;
         bool black_is_computer;
         const char* question_row;
         game_result_code game_result;
-        i16 new_value;
+        int new_value;
         cube_owner_code new_owner;
         std::size_t keys_left;
         int cube_row;  // the middle row of the cube's place, when checked
@@ -298,7 +298,7 @@ TEST_F(Command, DoubleRefused)
     const struct {
         colour_code mover;
         cube_owner_code owner;
-        i16 value;
+        int value;
         int row;
         const char* message;
     } cases[] = {
@@ -313,7 +313,7 @@ TEST_F(Command, DoubleRefused)
         fresh_console("y");
         show_position(starting_board());
         // The message is written over the row without clearing it first.
-        put_text(static_cast<i16>(c.row), 0, std::string(70, '#').c_str(), 7);
+        put_text(c.row, 0, std::string(70, '#').c_str(), 7);
         g = game_state{};
         g.turn = c.mover;
         g.cube_owner = c.owner;
@@ -390,9 +390,9 @@ TEST_F(Command, LoadDrawsTheCubeAgain)
 {
     const struct {
         cube_owner_code owner;
-        i16 value;
+        int value;
         bool flip;
-        i16 row;  // of the cube's middle
+        int row;  // of the cube's middle
     } cases[] = {
         {CUBE_CENTRED, 1, false, 8}, {CUBE_CENTRED, 1, true, 8}, {cube_owned_by(WHITE), 4, false, 3},
         {cube_owned_by(WHITE), 4, true, 13}, {cube_owned_by(BLACK), 64, false, 13}, {cube_owned_by(BLACK), 64, true, 3},
@@ -408,7 +408,7 @@ TEST_F(Command, LoadDrawsTheCubeAgain)
         char middle[8];
         std::snprintf(middle, sizeof middle, "%2d", c.value);
         EXPECT_EQ(row_text(c.row).substr(28, 2), middle);
-        EXPECT_EQ(cell_char(static_cast<i16>(c.row - 1), 27), 218) << "the cube's top left corner";
+        EXPECT_EQ(cell_char(c.row - 1, 27), 218) << "the cube's top left corner";
     }
 }
 
@@ -494,7 +494,7 @@ TEST_F(Command, ForcerollShowsTwoFaces)
         SCOPED_TRACE(c.text);
         fresh_console();
         for (int r : {5, 11})
-            put_text(static_cast<i16>(r), 66, "XXXXXXXXXX", 10);
+            put_text(r, 66, "XXXXXXXXXX", 10);
         set_random_state(1);
         g = game_state{};
         EXPECT_EQ(g.command(c.text), ask_again);

@@ -27,7 +27,7 @@ protected:
 TEST_F(Dice, FacesInBothOrientationsAndBothBoxes)
 {
     struct face_case {
-        i16 value;
+        int value;
         int orientation;
         const char* rows[3];
     };
@@ -40,13 +40,13 @@ TEST_F(Dice, FacesInBothOrientationsAndBothBoxes)
         {6, 0, {"O   O", "O   O", "O   O"}}, {6, 1, {"O O O", "     ", "O O O"}},
     };
     for (const auto& f : faces) {
-        for (i16 box : {i16{1}, i16{0}, i16{7}}) {
+        for (int box : {int{1}, int{0}, int{7}}) {
             SCOPED_TRACE("value " + std::to_string(f.value) + " orientation " + std::to_string(f.orientation) +
                          " box " + std::to_string(box));
             fresh_console();
             // Something to overwrite: the face replaces all five cells of each row.
             for (int r : {4, 5, 6, 10, 11, 12})
-                put_text(static_cast<i16>(r), 60, "XXXXXXXXXXXXXXXXXXX", 3);
+                put_text(r, 60, "XXXXXXXXXXXXXXXXXXX", 3);
             set_random_state(state_for_orientation(f.orientation));
             draw_die(box, f.value);
             const int top = box == 1 ? 4 : 10;
@@ -79,7 +79,7 @@ TEST_F(Dice, OrientationsFollowTheDrawsOfTheSeed)
 
 TEST_F(Dice, EveryDrawConsumesOneRandomNumberEvenWhenNothingIsDrawn)
 {
-    for (i16 value : {i16{0}, i16{7}, i16{-3}, i16{1}, i16{6}}) {
+    for (int value : {int{0}, int{7}, int{-3}, int{1}, int{6}}) {
         SCOPED_TRACE(value);
         fresh_console();
         set_random_state(12345);
@@ -105,9 +105,9 @@ TEST_F(Dice, RolledTurnDrawsOnePlusFourPerPass)
         const int want1 = next_draw(last_pass) % 6 + 1;
         const int want2 = next_draw(state_after_draws(last_pass, 2)) % 6 + 1;
 
-        i16 die1 = 0;
-        i16 die2 = 0;
-        i16 column = 0;
+        int die1 = 0;
+        int die2 = 0;
+        int column = 0;
         roll_dice(WHITE, dice_source::rolled, die1, die2, column);
         EXPECT_EQ(random_state(), state_after_draws(before, 1 + 4 * passes));
         EXPECT_EQ(die1, want1);
@@ -122,9 +122,9 @@ TEST_F(Dice, SameSeedRollsTheSameDiceAndFaces)
         seed_random(4242);
         std::string dice;
         for (int k = 0; k < 5; ++k) {
-            i16 d1 = 0;
-            i16 d2 = 0;
-            i16 column = 0;
+            int d1 = 0;
+            int d2 = 0;
+            int column = 0;
             roll_dice(WHITE, dice_source::rolled, d1, d2, column);
             dice += std::to_string(d1) + std::to_string(d2);
             for (int r : {4, 5, 6})
@@ -147,7 +147,7 @@ TEST_F(Dice, AnnouncementOnTheMoversRow)
         const char* typed;
         const char* text;
         int row;
-        i16 column;
+        int column;
     } cases[] = {
         {BLACK, "3 5\n", "Black rolls a 3 and a 5", 19, 23},
         {WHITE, "4 4\n", "White rolls double 4's", 18, 22},
@@ -158,10 +158,10 @@ TEST_F(Dice, AnnouncementOnTheMoversRow)
         SCOPED_TRACE(c.text);
         fresh_console(c.typed);
         for (int r : {18, 19})
-            put_text(static_cast<i16>(r), 0, "old text that is longer than the announcement", 7);
-        i16 die1 = 0;
-        i16 die2 = 0;
-        i16 column = 0;
+            put_text(r, 0, "old text that is longer than the announcement", 7);
+        int die1 = 0;
+        int die2 = 0;
+        int column = 0;
         roll_dice(c.mover, dice_source::typed, die1, die2, column);
         EXPECT_EQ(row_trimmed(c.row), c.text);
         EXPECT_EQ(column, c.column);
@@ -177,8 +177,8 @@ TEST_F(Dice, TypedDiceAreReadUntilGoodThenShown)
 {
     const struct {
         const char* typed;
-        i16 die1;
-        i16 die2;
+        int die1;
+        int die2;
         const char* prompt_row;
         const char* middle_rows;  // of box 1 and box 2, when checked
     } cases[] = {
@@ -191,9 +191,9 @@ TEST_F(Dice, TypedDiceAreReadUntilGoodThenShown)
         SCOPED_TRACE(c.typed);
         fresh_console(c.typed);
         set_random_state(99);
-        i16 die1 = 0;
-        i16 die2 = 0;
-        i16 column = 0;
+        int die1 = 0;
+        int die2 = 0;
+        int column = 0;
         roll_dice(BLACK, dice_source::typed, die1, die2, column);
         EXPECT_EQ(die1, c.die1);
         EXPECT_EQ(die2, c.die2);
@@ -212,9 +212,9 @@ TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
     for (const char* input : {"", "7 7\n", "4"}) {
         SCOPED_TRACE(input);
         fresh_console(input);
-        i16 die1 = 0;
-        i16 die2 = 0;
-        i16 column = 0;
+        int die1 = 0;
+        int die2 = 0;
+        int column = 0;
         EXPECT_THROW(roll_dice(WHITE, dice_source::typed, die1, die2, column), end_of_input);
         EXPECT_EQ(scripted_input_left(), 0u);
     }

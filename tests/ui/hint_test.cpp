@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string chosen_move(colour_code colour, i16 die1, i16 die2, i16& count)
+std::string chosen_move(colour_code colour, int die1, int die2, int& count)
 {
     char text[80] = "";
     if (colour == BLACK) {
@@ -44,7 +44,7 @@ bool same_counts(const board_array& a, const board_array& b)
 
 // Where a move text leads, played through the parser on the live board,
 // which is then put back.
-board_array after_playing(colour_code colour, i16 die1, i16 die2, const char* text, i16 count)
+board_array after_playing(colour_code colour, int die1, int die2, const char* text, int count)
 {
     const board_array before = board;
     EXPECT_EQ(do_move(colour, die1, die2, text, count, false), count) << text;
@@ -62,15 +62,15 @@ TEST(Hint, FirstTheComputersChoiceThenTheNextBestToOtherPositions)
     for (int trial = 0; trial < 300; ++trial) {
         board = random_position(rng);
         const colour_code colour = trial % 2 == 0 ? BLACK : WHITE;
-        const auto die1 = static_cast<i16>(trial % 6 + 1);
-        const auto die2 = static_cast<i16>(trial / 6 % 6 + 1);
+        const auto die1 = trial % 6 + 1;
+        const auto die2 = trial / 6 % 6 + 1;
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         const board_array position = board;
         set_random_state(77);
 
         const hint_list hint = best_moves(colour, die1, die2);
 
-        i16 count = 0;
+        int count = 0;
         const std::string chosen = chosen_move(colour, die1, die2, count);
         EXPECT_TRUE(same_counts(board, position)) << "the hint changed the board";
         EXPECT_EQ(random_state(), 77u) << "the hint drew random numbers";
@@ -101,8 +101,8 @@ TEST(Hint, TheOpeningMoveIsTheBooks)
     fresh_console();
     set_screen_enabled(false);
     for (colour_code colour : {BLACK, WHITE}) {
-        for (i16 die1 = 1; die1 <= 6; ++die1) {
-            for (i16 die2 = 1; die2 <= 6; ++die2) {
+        for (int die1 = 1; die1 <= 6; ++die1) {
+            for (int die2 = 1; die2 <= 6; ++die2) {
                 if (die1 == die2)
                     continue;  // the opening roll is never a double
                 SCOPED_TRACE(testing::Message() << colour_name(colour) << " " << die1 << "-" << die2);
@@ -165,8 +165,8 @@ TEST(Hint, ShownBelowThePrompt)
 TEST(Hint, TheLineFitsItsRow)
 {
     for (colour_code colour : {BLACK, WHITE}) {
-        for (i16 die1 = 1; die1 <= 6; ++die1) {
-            for (i16 die2 = 1; die2 <= 6; ++die2) {
+        for (int die1 = 1; die1 <= 6; ++die1) {
+            for (int die2 = 1; die2 <= 6; ++die2) {
                 if (die1 == die2)
                     continue;
                 fresh_console();
@@ -192,14 +192,14 @@ TEST(Hint, FollowsTheLevelInForce)
     for (int trial = 0; trial < 120; ++trial) {
         board = trial < 10 ? starting_board() : random_position(rng);
         const colour_code colour = trial % 2 == 0 ? BLACK : WHITE;
-        auto die1 = static_cast<i16>(trial % 6 + 1);
-        const auto die2 = static_cast<i16>(trial / 6 % 6 + 1);
+        auto die1 = trial % 6 + 1;
+        const auto die2 = trial / 6 % 6 + 1;
         if (trial < 10 && die1 == die2)
-            die1 = static_cast<i16>(die1 % 6 + 1);  // an opening roll is never a double
+            die1 = die1 % 6 + 1;  // an opening roll is never a double
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         const bool opening = trial < 10;
         const hint_list hint = best_moves(colour, die1, die2, opening);
-        const i16 count = count_dice(colour, die1, die2);
+        const int count = count_dice(colour, die1, die2);
         if (count == 0) {
             EXPECT_EQ(hint.count, 0);
             continue;

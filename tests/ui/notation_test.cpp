@@ -15,10 +15,10 @@ struct move_case {
     const char* text;
     board_array position;
     colour_code mover;
-    i16 die1;
-    i16 die2;
-    i16 required;
-    i16 result;                      // steps applied, or 0
+    int die1;
+    int die2;
+    int required;
+    int result;                      // steps applied, or 0
     const char* message;             // row 18 after a rejection
     std::vector<point_setup> after;  // final counts of the points an accepted move changes
 };
@@ -50,8 +50,8 @@ protected:
         }
         board_array expected = before;
         for (const auto& p : c.after) {
-            expected[p.point].white = static_cast<i16>(p.white);
-            expected[p.point].black = static_cast<i16>(p.black);
+            expected[p.point].white = p.white;
+            expected[p.point].black = p.black;
         }
         EXPECT_TRUE(same_board(board, expected));
         EXPECT_EQ(row_trimmed(18), "") << "an accepted move writes no message";
@@ -273,8 +273,8 @@ TEST_F(DoMove, DiceOutsideTheUsualRangeNeverLeaveTheBoard)
     // count stays in range and no side gains a checker.
     const struct {
         colour_code mover;
-        i16 die1;
-        i16 die2;
+        int die1;
+        int die2;
         const char* text;
     } cases[] = {
         {WHITE, -1, 2, "24/"},   {WHITE, -1, -1, "25/"}, {BLACK, -1, 2, "0/"},  {BLACK, 0, 0, "12/0"},

@@ -33,10 +33,10 @@ protected:
     const switches_scope switches;
     command_buffer pre_command = "";
     cube_owner_code cube_owner = CUBE_CENTRED;
-    i16 cube_value = 1;
+    int cube_value = 1;
     game_result_code game_result = GAME_GOES_ON;
-    i16 die1 = 0;
-    i16 die2 = 0;
+    int die1 = 0;
+    int die2 = 0;
 };
 
 TEST_F(PositionIdCommand, IdShowsBothIdsUnderTheBoard)

@@ -55,7 +55,7 @@ TEST_F(SearchDisplay, LongSearchShowsTheNoticeWhileItRuns)
         add_search_display(hooks);
         int candidates = 0;
         std::string at_80, at_81;
-        hooks.candidate_observer = [&](const i16*, const i16*, int, i16) {
+        hooks.candidate_observer = [&](const int*, const int*, int, int) {
             ++candidates;
             if (candidates == 80)
                 at_80 = row_text(15, 65, 11);
@@ -63,7 +63,7 @@ TEST_F(SearchDisplay, LongSearchShowsTheNoticeWhileItRuns)
                 at_81 = row_text(15, 65, 11);
         };
         auto search = colour == BLACK ? search_black : search_white;
-        i16 count = 0;
+        int count = 0;
         char text[80];
         search(1, 1, COUNT_DICE, count, text, hooks);
         search(1, 1, CHOOSE_MOVE, count, text, hooks);
@@ -77,13 +77,13 @@ TEST_F(SearchDisplay, LongSearchShowsTheNoticeWhileItRuns)
 // waits for a key: one key per candidate, and the same move as without.
 TEST_F(SearchDisplay, DebugLevelThreeDumpsEveryCandidateAndWaits)
 {
-    auto choose = [](i16 level, const char* keys) {
+    auto choose = [](int level, const char* keys) {
         fresh_console(keys);
         set_debug_level(level);
         board = starting_board();
         search_hooks hooks;
         add_search_display(hooks);
-        i16 count = 0;
+        int count = 0;
         char text[80] = "";
         search_black(3, 1, COUNT_DICE, count, text, hooks);
         search_black(3, 1, CHOOSE_MOVE, count, text, hooks);

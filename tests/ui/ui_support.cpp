@@ -8,7 +8,7 @@ void show_position(const board_array& b, bool flip)
 {
     clear_board();
     draw_board(flip);
-    for (i16 p = 0; p < BOARD_POINTS; ++p) {
+    for (int p = 0; p < BOARD_POINTS; ++p) {
         for (int k = 0; k < b[p].white; ++k)
             move_checker(-1, p, WHITE, flip);
         for (int k = 0; k < b[p].black; ++k)
