@@ -4,11 +4,10 @@
 #include <cstdio>
 
 #include "engine/game_codes.h"
+#include "player/search.h"
 #include "screen/panic.h"
 
 namespace {
-
-constexpr int TEXT_SIZE = 80;  // play's pre_command
 
 struct book_row {
     int high;
@@ -53,7 +52,7 @@ void first(int die1, int die2, colour_code colour, char* text)
     for (const auto& row : book) {
         if (row.high == die1 && row.low == die2) {
             // Any colour code other than White's takes Black's text.
-            std::snprintf(text, TEXT_SIZE, "%s", row.text[colour == WHITE ? 0 : 1]);
+            std::snprintf(text, MOVE_TEXT_SIZE, "%s", row.text[colour == WHITE ? 0 : 1]);
             return;
         }
     }

@@ -3,5 +3,6 @@
 
 #include "engine/board.h"
 
-// Copies the book move for `colour` and the roll (either order) into `text`.
+// Copies the book move for `colour` and the roll (either order) into `text`,
+// which has room for MOVE_TEXT_SIZE characters.
 void first(int die1, int die2, colour_code colour, char* text);

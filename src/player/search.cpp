@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int TEXT_SIZE = 80;  // play's pre_command
-
 // Mode 0: raises `count` to the length of every sequence reached and answers
 // true as soon as one uses the whole roll.
 template <int depth>
@@ -78,7 +76,7 @@ int count_dice(colour_code colour, int die1, int die2)
 void write_move_text(const int* starts, const int* dice, int count, char* text)
 {
     if (count < 1 || count > 4) {
-        std::snprintf(text, TEXT_SIZE, "software bug?");
+        std::snprintf(text, MOVE_TEXT_SIZE, "software bug?");
         return;
     }
     char* out = text;

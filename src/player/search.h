@@ -49,6 +49,10 @@ struct search_hooks {
 void search_black(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});
 void search_white(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});
 
+// The room a move text needs: four steps of "ss/d" with the blanks between
+// them, and the end. Every text a search or the book writes fits.
+constexpr int MOVE_TEXT_SIZE = 20;
+
 // The chosen move in move notation, from its start points (board numbering)
-// and dice; count is its number of steps.
+// and dice; count is its number of steps. `text` has MOVE_TEXT_SIZE chars.
 void write_move_text(const int* starts, const int* dice, int count, char* text);

@@ -2,10 +2,12 @@
 // a prompt, a move written by the computer, or a text the commands format.
 #pragma once
 
+#include "player/search.h"
 #include "screen/console.h"
 
 constexpr int COMMAND_SIZE = 80;
 using command_buffer = char[COMMAND_SIZE];
+static_assert(COMMAND_SIZE >= MOVE_TEXT_SIZE, "the computer writes its move into the command buffer");
 
 // Reads a typed line into the buffer. A line holds at most 78 characters:
 // one byte less than the buffer's room for the line and its NUL is handed

@@ -140,10 +140,10 @@ void debug_dump(int i, const parsed_move& m)
 
 char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Parses the text into starts and dice. Returns 1 when parsing finished, 0
-// for the empty text (no message) and -1 for a character it does not know
-// (message shown unless quiet; a quiet parse shows no debug dump either).
-int parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet = false)
+// Parses the text into starts and dice. Returns true when parsing finished;
+// false for the empty text (no message) and for a character it does not
+// know (message shown unless quiet; a quiet parse shows no debug dump either).
+bool parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet = false)
 {
     pending_number pending;
     int i = 0;
@@ -164,7 +164,7 @@ int parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet =
                 break;
             case '\0':
                 if (i == 0)
-                    return 0;
+                    return false;
                 m.add_die(pending.take());
                 finished = true;
                 break;
@@ -188,7 +188,7 @@ int parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet =
                     show_message_start();
                     con_printf("I didn't understand that!");
                 }
-                return -1;
+                return false;
             }
         }
         if (debug_level > 3 && !quiet)
@@ -196,7 +196,7 @@ int parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet =
         ++i;
     }
     m.missing = pending.taken_empty;
-    return 1;
+    return true;
 }
 
 bool on_board(int point) { return point >= 0 && point <= 25; }
@@ -287,7 +287,7 @@ int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOV
 {
     std::string tidy;
     parsed_move m;
-    if (parse_move(spaces_forgiven(text, tidy), mover, m, true) <= 0 || m.start_count != m.die_count ||
+    if (!parse_move(spaces_forgiven(text, tidy), mover, m, true) || m.start_count != m.die_count ||
         m.missing || m.start_count > MAX_MOVE_STEPS)
         return 0;
     for (int k = 0; k < m.start_count; ++k)
@@ -301,7 +301,7 @@ int do_move(colour_code colour, int die1, int die2, const char* text, int requir
     const colour_code other_side = opponent(mover);
     std::string tidy;
     parsed_move m;
-    if (parse_move(spaces_forgiven(text, tidy), mover, m) <= 0)
+    if (!parse_move(spaces_forgiven(text, tidy), mover, m))
         return 0;
 
     // A number left out (13//3, 13/3/, b3) is as little understood as a
