@@ -89,8 +89,8 @@ void clear_to_end(int row, int col, std::uint8_t attr)
 }
 
 // The cursor to the start of the next row. Below the last row it stays just
-// below it, so that endless output there is dropped rather than wrapping
-// the 16-bit row number round to the top.
+// below it, so that endless output there is dropped and the row number
+// never grows round to the top.
 void next_row()
 {
     if (console.model.row < SCREEN_ROWS)

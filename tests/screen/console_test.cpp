@@ -227,8 +227,8 @@ TEST(Console, OutputPastTheLastRowIsDropped)
     EXPECT_EQ(cell_char(24, 78), 'x');
     EXPECT_EQ(cell_char(24, 79), 'y');
     EXPECT_EQ(row_text(0), std::string(SCREEN_COLS, '#')) << "nothing scrolls or wraps to the top";
-    // However many newlines follow, the 16-bit row never comes back round to
-    // the top: this many would bring a wrapping row to row 1.
+    // However many newlines follow, the row never comes back round to the
+    // top: this many would bring a row kept in 16 bits to row 1.
     const int newlines = 65536 - screen().row + 1;
     for (int i = 0; i < newlines; ++i)
         con_putc('\n');
