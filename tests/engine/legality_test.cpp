@@ -157,14 +157,14 @@ TEST(Step, SecondLandingOnAHitPointLeavesTheHitWhenTakenBack)
     // It also handles a checker that hits, moves on, and another
     // that lands on the same point afterwards.
     board_array e = before;
-    const int h1 = black_apply(e, 1, 3);
+    const bool h1 = black_apply(e, 1, 3);
     board_array after_hit = e;
-    const int h2 = black_apply(e, 4, 2);
+    const bool h2 = black_apply(e, 4, 2);
     board_array after_on = e;
-    const int h3 = black_apply(e, 2, 2);
-    EXPECT_EQ(h1, 1);
-    EXPECT_EQ(h2, 0);
-    EXPECT_EQ(h3, 0);
+    const bool h3 = black_apply(e, 2, 2);
+    EXPECT_TRUE(h1);
+    EXPECT_FALSE(h2);
+    EXPECT_FALSE(h3);
     black_take_back(e, 2, 2, h3);
     EXPECT_EQ(e, after_on);
     black_take_back(e, 4, 2, h2);
@@ -209,7 +209,7 @@ void check_take_backs(Legal legal, Apply apply, TakeBack take_back, int first_st
                 break;
             const int s = starts[std::uniform_int_distribution<size_t>(0, starts.size() - 1)(rng)];
             history.push_back(b);
-            const int hit = apply(b, s, die);
+            const bool hit = apply(b, s, die);
             hits_seen += hit;
             steps.push_back({s, die, hit});
         }

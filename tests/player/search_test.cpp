@@ -230,7 +230,7 @@ std::vector<std::string> reports;
 search_hooks reporting_hooks(colour_code expected_colour)
 {
     search_hooks hooks;
-    hooks.candidate_observer = [](const int*, const int*, int, int) { reports.push_back("c"); };
+    hooks.candidate_observer = [](const int*, const int*, int, i16) { reports.push_back("c"); };
     hooks.progress = [expected_colour](colour_code colour, search_progress progress) {
         EXPECT_EQ(colour, expected_colour);
         reports.push_back(progress == search_progress::long_search ? "long" : "end");
@@ -339,7 +339,7 @@ int longest_passing(colour_code colour, board_array& s, const int* dice, int dep
         const int die = dice[depth];
         if (!(colour == BLACK ? black_legal(s, p, die) : white_legal(s, p, die)))
             continue;
-        const int hit = colour == BLACK ? black_apply(s, p, die) : white_apply(s, p, die);
+        const bool hit = colour == BLACK ? black_apply(s, p, die) : white_apply(s, p, die);
         starts[depth] = p;
         if (bar_rule_ok(starts, std::min(bar, depth + 1)))
             best = std::max(best, depth + 1);
@@ -375,15 +375,13 @@ bool plays_legally(colour_code colour, board_array s, const std::string& text, i
         int d = 0;
         if (std::sscanf(group.c_str(), "%d/%d", &p, &d) != 2)
             return false;
-        const int sp = p;
-        const int sd = d;
-        if (!(colour == BLACK ? black_legal(s, sp, sd) : white_legal(s, sp, sd)))
+        if (!(colour == BLACK ? black_legal(s, p, d) : white_legal(s, p, d)))
             return false;
-        colour == BLACK ? black_apply(s, sp, sd) : white_apply(s, sp, sd);
-        starts.push_back(sp);
+        colour == BLACK ? black_apply(s, p, d) : white_apply(s, p, d);
+        starts.push_back(p);
     }
     return static_cast<int>(starts.size()) == count &&
-           bar_rule_ok(starts.data(), std::min<int>(bar, count)) == 1;
+           bar_rule_ok(starts.data(), std::min(bar, count));
 }
 
 TEST_F(Search, RandomPositionsCountPlayAndMirror)
