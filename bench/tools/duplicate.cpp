@@ -3,7 +3,6 @@
 // with the seats swapped, so that luck cancels out of each pair. Prints level
 // 2's points per game with its standard error (from the pairs' totals).
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,8 +67,7 @@ int main(int argc, char** argv)
     set_screen_enabled(false);
     net_rng streams{seed};
     const long pairs = games / 2;
-    double sum = 0.0;
-    double sum_squares = 0.0;
+    pair_tally tally;
     long wins = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long i = 0; i < pairs; ++i) {
@@ -79,17 +77,13 @@ int main(int argc, char** argv)
         const int first = play_game(level_2_black, dice);
         const int second = -play_game(level_2_white, dice);
         wins += (first > 0) + (second > 0);
-        const double total = first + second;
-        sum += total;
-        sum_squares += total * total;
+        tally.add(first + second);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double mean = sum / static_cast<double>(pairs);
-    const double variance = pairs > 1 ? (sum_squares - sum * mean) / static_cast<double>(pairs - 1) : 0.0;
+    const pair_score score = tally.score();
     std::printf("level 2 against level 1: %ld games (%ld pairs, seed %llu): %+.3f points per game +- %.3f, "
                 "level 2 won %.1f %% of the games (%.0f s)\n",
-                2 * pairs, pairs, static_cast<unsigned long long>(seed), mean / 2.0,
-                std::sqrt(variance / static_cast<double>(pairs)) / 2.0, 100.0 * static_cast<double>(wins) / (2.0 * pairs),
+                2 * pairs, pairs, static_cast<unsigned long long>(seed), score.per_game, score.standard_error, 100.0 * static_cast<double>(wins) / (2.0 * pairs),
                 seconds);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "player/cube.h"
 #include "player/net.h"
 #include "player/net_cube.h"
 #include "player/net_train.h"
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
         for (bool first = true;; first = false) {
             const colour_code other = opponent(side);
             if (!first) {
-                if (cube_play && cube < 64 && owner != cube_owned_by(other)) {
+                if (cube_play && may_double(side, owner, cube)) {
                     const net_outputs now = one_ply ? outputs_before_roll(*w, b, side) : evaluate(*w, net_position_of(b, side));
                     if (net_should_double(now, owner == cube_owned_by(side))) {
                         cube *= 2;

@@ -62,11 +62,13 @@ void sign_search(fnv_hash& hash, const search_call& call)
 run_signature sign_run(int games)
 {
     fnv_hash hash;
-    set_screen_enabled(false);
     game_hooks signing;
     signing.search.observer = [&hash](const search_call& call) { sign_search(hash, call); };
-    const run_totals totals = play_batch(games, signing);
-    set_screen_enabled(true);
+    run_totals totals{};
+    {
+        const screen_switched_off headless;
+        totals = play_batch(games, signing);
+    }
 
     const std::string summary = summary_line(totals);
     hash.mix(summary.c_str());

@@ -208,14 +208,10 @@ void apply_move_text(board_array& b, const char* text)
 void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level)
 {
     board = b;
-    int count = 0;
-    char text[80] = "";
-    if (side == BLACK)
-        search_black(die1, die2, COUNT_DICE, count, text);
-    else
-        search_white(die1, die2, COUNT_DICE, count, text);
+    const int count = count_dice(side, die1, die2);
     if (count == 0)
         return;
+    char text[MOVE_TEXT_SIZE] = "";
     level_choose_move(level, side, die1, die2, count, first_turn, text);
     if (side == BLACK)
         apply_move_text<BLACK>(b, text);
@@ -259,15 +255,18 @@ pair_score net_against_classic(const net_weights& w, int pairs, std::uint64_t di
 {
     position_finder finder;
     net_rng seeds{dice_seed};
-    double sum = 0.0;
-    double sum_squares = 0.0;
+    pair_tally tally;
     for (int i = 0; i < pairs; ++i) {
         const net_rng dice{seeds.next()};
-        const int total = net_game_against_classic(w, finder, BLACK, dice) + net_game_against_classic(w, finder, WHITE, dice);
-        sum += total;
-        sum_squares += static_cast<double>(total) * total;
+        tally.add(net_game_against_classic(w, finder, BLACK, dice) + net_game_against_classic(w, finder, WHITE, dice));
     }
-    const double mean = sum / pairs;
-    const double variance = pairs > 1 ? (sum_squares - sum * mean) / (pairs - 1) : 0.0;
-    return pair_score{mean / 2.0, std::sqrt(variance / pairs) / 2.0};
+    return tally.score();
+}
+
+pair_score pair_tally::score() const
+{
+    const auto n = static_cast<double>(pairs);
+    const double mean = sum / n;
+    const double variance = pairs > 1 ? (sum_squares - sum * mean) / (n - 1) : 0.0;
+    return pair_score{mean / 2.0, std::sqrt(variance / n) / 2.0};
 }

@@ -91,4 +91,20 @@ struct pair_score {
     double per_game;
     double standard_error;
 };
+
+// The points of pairs of games, added a pair at a time, and the score they
+// make: the mean per game, and its standard error from the pairs' spread.
+struct pair_tally {
+    double sum = 0.0;
+    double sum_squares = 0.0;
+    long pairs = 0;
+
+    void add(double pair_total)
+    {
+        sum += pair_total;
+        sum_squares += pair_total * pair_total;
+        ++pairs;
+    }
+    pair_score score() const;
+};
 pair_score net_against_classic(const net_weights& w, int pairs, std::uint64_t dice_seed);

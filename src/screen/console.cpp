@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "screen/attributes.h"
 #include "screen/clock.h"
 
 namespace {
@@ -20,7 +21,7 @@ screen_model blank_model()
     screen_model m{};
     for (auto& row : m.cells)
         for (auto& c : row)
-            c = cell{' ', 7};
+            c = cell{' ', PC_LIGHT_GREY};
     return m;
 }
 
@@ -282,11 +283,7 @@ void clear_screen()
 {
     if (!drawing())
         return;
-    for (auto& row : console.model.cells)
-        for (auto& c : row)
-            c = cell{' ', 7};
-    console.model.row = 0;
-    console.model.col = 0;
+    console.model = blank_model();
     note_write();
 }
 

@@ -17,25 +17,33 @@ constexpr ending_signal signals[] = {
 volatile ending_step the_step = nullptr;
 volatile sig_atomic_t step_taken = 0;
 
+// Ends the program of `sig` as its default action does, after the step.
+void end_of_signal(int sig)
+{
+    take_ending_step();
+    raise_with_default_action(sig);
+}
+
+}  // namespace
+
 bool ignored_by_caller(int sig)
 {
     struct sigaction old{};
     return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
 }
 
-// Ends the program of `sig` as its default action does, after the step.
-void end_of_signal(int sig)
+void raise_with_default_action(int sig)
 {
-    take_ending_step();
-    signal(sig, SIG_DFL);
+    struct sigaction sa{};
+    sa.sa_handler = SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, sig);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     raise(sig);
 }
-
-}  // namespace
 
 std::span<const ending_signal> ending_signals() { return signals; }
 

@@ -24,6 +24,15 @@ void set_ending_step(ending_step step);
 // not a fault).
 void take_ending_step();
 
+// True when `sig` is ignored: a caller that ignored it when it started the
+// program wants it to stay ignored, so no handler replaces that.
+bool ignored_by_caller(int sig);
+
+// Puts back the default action of `sig`, lets it through and raises it: the
+// program ends (or stops) as that signal would have ended it without a
+// handler. Async-signal-safe.
+void raise_with_default_action(int sig);
+
 // Where no terminal handles the ending signals (standard input or output is
 // no terminal), handlers that take the step and then end the program of the
 // same signal, as it would have ended without them. Signals the caller

@@ -9,7 +9,6 @@
 #include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +22,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "screen/attributes.h"
 #include "screen/clock.h"
 #include "screen/cp437.h"
 #include "screen/ending_signal.h"
@@ -228,20 +228,10 @@ void set_disposition(int sig, void (*handler)(int))
     sigaction(sig, &sa, nullptr);
 }
 
-void unblock(int sig)
-{
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
 void die_of_signal(int sig)
 {
     restore_from_signal();
-    set_disposition(sig, SIG_DFL);
-    unblock(sig);
-    raise(sig);
+    raise_with_default_action(sig);
     // A fault comes back here and happens again, now with the default action.
 }
 
@@ -291,19 +281,11 @@ void stop_for_the_shell(int sig)
     sigset_t pending;
     sigpending(&pending);
     if (sigismember(&pending, SIGCONT) == 0) {
-        set_disposition(sig, SIG_DFL);
-        unblock(sig);
-        raise(sig);  // stops here until continued
+        raise_with_default_action(sig);  // stops here until continued
     }
     set_disposition(sig, stop_for_the_shell);
     note_continue(sig);
     errno = saved;
-}
-
-bool ignored_by_caller(int sig)
-{
-    struct sigaction old{};
-    return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
 }
 
 // Job control: a job in the background does not use the terminal. It stops
@@ -376,9 +358,7 @@ struct signals_held {
 {
     active = 0;  // nothing more goes to the terminal
     take_ending_step();
-    set_disposition(SIGHUP, SIG_DFL);
-    unblock(SIGHUP);
-    raise(SIGHUP);
+    raise_with_default_action(SIGHUP);
     std::_Exit(128 + SIGHUP);
 }
 
@@ -427,7 +407,7 @@ attr_t cell_attributes(std::uint8_t attr, short& pair)
     const int bg = (attr >> 4) & 7;
     attr_t a = A_NORMAL;
     pair = 0;
-    if ((attr & 128) != 0)
+    if ((attr & ATTR_BLINK) != 0)
         a |= session.colour ? A_BLINK : (A_BLINK | A_BOLD | A_REVERSE);
     if (session.colour) {
         pair = colour_pair(fg, bg);
@@ -436,7 +416,7 @@ attr_t cell_attributes(std::uint8_t attr, short& pair)
     } else {
         if ((fg & 8) != 0)
             a |= A_BOLD;
-        if (bg != 0 && (attr & 128) == 0)
+        if (bg != 0 && (attr & ATTR_BLINK) == 0)
             a |= A_REVERSE;
     }
     return a;

@@ -58,13 +58,7 @@ def test_quit_ends_the_game_for_the_other_side(binary):
         if prompt == "Your move: ":
             t.send(opening_move(t) + "\r")
         t.at_prompt("Return to roll: ", timeout=20)
-        t.send("q\r")
-        t.wait_for("Do you really want to quit? ")
-        t.send("y")
-        t.wait_for("White wins. Another game? ")
-        t.send("n")
-        assert t.wait_exit() == ("exit", 0)
-        assert "Played 1 game(s), white wins 1, black wins 0" in t.text()
+        vt.quit_as_black(t)
         assert t.modes_now() == t.modes_before
 
 

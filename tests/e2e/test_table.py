@@ -112,13 +112,7 @@ def test_help_quit_and_double_at_the_prompts(binary):
         assert t.row(19).startswith("Black rolls a 6 and a 5"), "the same dice"
         assert board_rows(t) == board
 
-        t.send("quit\r")
-        t.wait_for("Do you really want to quit? ")
-        t.send("y")
-        t.wait_for("White wins. Another game? ")
-        t.send("n")
-        assert t.wait_exit() == ("exit", 0)
-        assert "Played 1 game(s), white wins 1, black wins 0" in t.text()
+        vt.quit_as_black(t, "quit")
 
 
 def test_stale_rows_the_cube_after_load_and_a_skipped_turn(binary):

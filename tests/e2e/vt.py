@@ -336,6 +336,18 @@ def start_human_game(t, colour="B"):
     return prompt
 
 
+def quit_as_black(t, word="q"):
+    """Quits a game played as Black with `word` at a line prompt, declines
+    another game, and checks that velk ends well with White's one win."""
+    t.send(word + "\r")
+    t.wait_for("Do you really want to quit? ")
+    t.send("y")
+    t.wait_for("White wins. Another game? ")
+    t.send("n")
+    assert t.wait_exit() == ("exit", 0)
+    assert "Played 1 game(s), white wins 1, black wins 0" in t.text()
+
+
 def reach_move_prompt(t, timeout=20.0):
     """Rolls at "Return to roll: " until "Your move: " waits on row 20
     (needs the real game: the computer's moves and the move search)."""

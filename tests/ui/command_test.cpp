@@ -14,39 +14,6 @@
 
 namespace {
 
-// play's side of one call: its buffer and game state, lent to do_command.
-struct game_state {
-    command_buffer pre_command = "";
-    cube_owner_code cube_owner = CUBE_CENTRED;
-    int cube_value = 1;
-    game_result_code game_result = GAME_GOES_ON;
-    int die1 = 3;
-    int die2 = 5;
-    bool flip = 0;
-    colour_code turn = BLACK;
-    bool black_is_computer = 0;
-    bool white_is_computer = 0;
-
-    turn_context context(const char* text)
-    {
-        std::snprintf(pre_command, sizeof pre_command, "%s", text);
-        return turn_context{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
-                            .flip_display = flip, .turn = turn, .game_result = game_result, .die1 = die1,
-                            .die2 = die2, .black_is_computer = black_is_computer,
-                            .white_is_computer = white_is_computer};
-    }
-    command_result command(const char* text)
-    {
-        turn_context c = context(text);
-        return do_command(c);
-    }
-    move_prompt_result move_prompt(const char* text)
-    {
-        turn_context c = context(text);
-        return do_move_prompt_command(c);
-    }
-};
-
 constexpr command_result go_on = command_result::go_on;
 constexpr command_result ask_again = command_result::ask_again;
 
@@ -58,7 +25,7 @@ protected:
         show_position(starting_board());
     }
     const switches_scope switches;  // debug level 0 for each test, and back after it
-    game_state g;
+    lent_turn g;
 };
 
 TEST_F(Command, RollAndUnknownWords)
@@ -122,7 +89,7 @@ TEST_F(Command, QuitDialogue)
     }
     // No key left: not a yes; the end of input ends the run instead.
     fresh_console("");
-    g = game_state{};
+    g = lent_turn{};
     EXPECT_THROW(g.command("q"), end_of_input);
     EXPECT_EQ(g.game_result, GAME_GOES_ON);
 }
@@ -193,7 +160,7 @@ TEST_F(Command, WordsOfTheMovePrompt)
         show_position(starting_board());
         const board_array before = board;
         const screen_model screen_before = screen();
-        g = game_state{};
+        g = lent_turn{};
         g.turn = c.mover;
         EXPECT_EQ(g.move_prompt(c.text), c.result);
         EXPECT_EQ(g.game_result, c.game_result);
@@ -264,7 +231,7 @@ TEST_F(Command, DoubleOfferedAndAnswered)
         SCOPED_TRACE(std::string(c.word) + " answered by " + (c.black_is_computer != 0 ? "the computer" : c.keys));
         fresh_console(c.keys);
         show_position(starting_board());
-        g = game_state{};
+        g = lent_turn{};
         g.turn = c.mover;
         g.cube_owner = c.owner;
         g.cube_value = c.value;
@@ -286,7 +253,7 @@ TEST_F(Command, DoubleOfferedAndAnswered)
     // Keys that answer nothing, then the end of input: the cube stays.
     fresh_console("abc");
     show_position(starting_board());
-    g = game_state{};
+    g = lent_turn{};
     g.turn = BLACK;
     EXPECT_THROW(g.command("d"), end_of_input);
     EXPECT_EQ(g.cube_value, 1);
@@ -314,7 +281,7 @@ TEST_F(Command, DoubleRefused)
         show_position(starting_board());
         // The message is written over the row without clearing it first.
         put_text(c.row, 0, std::string(70, '#').c_str(), 7);
-        g = game_state{};
+        g = lent_turn{};
         g.turn = c.mover;
         g.cube_owner = c.owner;
         g.cube_value = c.value;
@@ -400,7 +367,7 @@ TEST_F(Command, LoadDrawsTheCubeAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << c.value << " flip " << c.flip);
         fresh_console("1 2 0\n\n");
-        g = game_state{};
+        g = lent_turn{};
         g.cube_owner = c.owner;
         g.cube_value = c.value;
         g.flip = c.flip;
@@ -443,7 +410,7 @@ TEST_F(Command, LoadRefusesBadLines)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         fresh_console((std::string("3 2 1\n") + c.line + "\n").c_str());
-        g = game_state{};
+        g = lent_turn{};
         EXPECT_THROW(g.command("load"), end_of_input);
         // The bad line placed nothing; the good one before it stands.
         EXPECT_TRUE(same_board(board, make_board({{3, 2, 1}})));
@@ -496,7 +463,7 @@ TEST_F(Command, ForcerollShowsTwoFaces)
         for (int r : {5, 11})
             put_text(r, 66, "XXXXXXXXXX", 10);
         set_random_state(1);
-        g = game_state{};
+        g = lent_turn{};
         EXPECT_EQ(g.command(c.text), ask_again);
         EXPECT_EQ(row_text(5, 66, 5), c.box1_middle);
         EXPECT_EQ(row_text(11, 71, 5), c.box0_middle);

@@ -56,7 +56,7 @@ board_array after_playing(colour_code colour, int die1, int die2, const char* te
 TEST(Hint, FirstTheComputersChoiceThenTheNextBestToOtherPositions)
 {
     fresh_console();
-    set_screen_enabled(false);  // do_move draws nothing
+    const screen_switched_off screen_off;  // do_move draws nothing
     std::mt19937 rng(16);
     int with_others = 0;
     for (int trial = 0; trial < 300; ++trial) {
@@ -93,13 +93,12 @@ TEST(Hint, FirstTheComputersChoiceThenTheNextBestToOtherPositions)
         }
     }
     EXPECT_GT(with_others, 100) << "most rolls have more than one move";
-    set_screen_enabled(true);
 }
 
 TEST(Hint, TheOpeningMoveIsTheBooks)
 {
     fresh_console();
-    set_screen_enabled(false);
+    const screen_switched_off screen_off;
     for (colour_code colour : {BLACK, WHITE}) {
         for (int die1 = 1; die1 <= 6; ++die1) {
             for (int die2 = 1; die2 <= 6; ++die2) {
@@ -132,7 +131,6 @@ TEST(Hint, TheOpeningMoveIsTheBooks)
             }
         }
     }
-    set_screen_enabled(true);
 }
 
 TEST(Hint, ShownBelowThePrompt)
@@ -186,7 +184,7 @@ TEST(Hint, TheLineFitsItsRow)
 TEST(Hint, FollowsTheLevelInForce)
 {
     fresh_console();
-    set_screen_enabled(false);
+    const screen_switched_off screen_off;
     set_computer_level(computer_level::network);
     std::mt19937 rng(19);
     for (int trial = 0; trial < 120; ++trial) {
@@ -213,5 +211,4 @@ TEST(Hint, FollowsTheLevelInForce)
             EXPECT_LE(hint.moves[k].score, hint.moves[k - 1].score);
     }
     set_computer_level(computer_level::classic);
-    set_screen_enabled(true);
 }

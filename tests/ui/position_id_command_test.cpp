@@ -20,29 +20,17 @@ protected:
         show_position(starting_board());
     }
 
-    command_result command(const char* text)
-    {
-        std::snprintf(pre_command, sizeof pre_command, "%s", text);
-        turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
-                       .flip_display = false, .turn = BLACK, .game_result = game_result, .die1 = die1,
-                       .die2 = die2, .black_is_computer = false, .white_is_computer = true,
-                       .white_points = 3, .black_points = 5};
-        return do_command(c);
-    }
+    command_result command(const char* text) { return g.command(text); }
 
     const switches_scope switches;
-    command_buffer pre_command = "";
-    cube_owner_code cube_owner = CUBE_CENTRED;
-    int cube_value = 1;
-    game_result_code game_result = GAME_GOES_ON;
-    int die1 = 0;
-    int die2 = 0;
+    // Black to move against the computer, White 3 points up to Black's 5.
+    lent_turn g{.die1 = 0, .die2 = 0, .white_is_computer = true, .white_points = 3, .black_points = 5};
 };
 
 TEST_F(PositionIdCommand, IdShowsBothIdsUnderTheBoard)
 {
-    cube_value = 4;
-    cube_owner = CUBE_WHITE;
+    g.cube_value = 4;
+    g.cube_owner = CUBE_WHITE;
     EXPECT_EQ(command("ID"), command_result::ask_again);
     match_key key;
     key.cube_value = 4;

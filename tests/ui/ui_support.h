@@ -4,12 +4,50 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/board.h"
 #include "screen/console.h"
+#include "ui/command.h"
+
+// play's side of one call: its buffer and game state, lent to do_command.
+struct lent_turn {
+    command_buffer pre_command = "";
+    cube_owner_code cube_owner = CUBE_CENTRED;
+    int cube_value = 1;
+    game_result_code game_result = GAME_GOES_ON;
+    int die1 = 3;
+    int die2 = 5;
+    bool flip = false;
+    colour_code turn = BLACK;
+    bool black_is_computer = false;
+    bool white_is_computer = false;
+    std::int32_t white_points = 0;
+    std::int32_t black_points = 0;
+
+    turn_context context(const char* text)
+    {
+        std::snprintf(pre_command, sizeof pre_command, "%s", text);
+        return turn_context{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
+                            .flip_display = flip, .turn = turn, .game_result = game_result, .die1 = die1,
+                            .die2 = die2, .black_is_computer = black_is_computer,
+                            .white_is_computer = white_is_computer, .white_points = white_points,
+                            .black_points = black_points};
+    }
+    command_result command(const char* text)
+    {
+        turn_context c = context(text);
+        return do_command(c);
+    }
+    move_prompt_result move_prompt(const char* text)
+    {
+        turn_context c = context(text);
+        return do_move_prompt_command(c);
+    }
+};
 
 // Clears the board, draws the empty picture and places every checker of `b`.
 void show_position(const board_array& b, bool flip = 0);
