@@ -17,13 +17,14 @@ instead of recording them.
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "tests", "record"))
+import gnubg  # noqa: E402  (finding gnubg and running a script of its commands)
 
 # gnubg's scale: the upper bound of each rating in mEMG per move.
 RATINGS = [(2.0, "Supernatural"), (5.0, "World class"), (8.0, "Expert"), (12.0, "Advanced"),
@@ -32,13 +33,6 @@ RATINGS = [(2.0, "Supernatural"), (5.0, "World class"), (8.0, "Expert"), (12.0, 
 
 def rating(rate):
     return next(name for bound, name in RATINGS if rate <= bound)
-
-
-def gnubg_binary():
-    for candidate in (shutil.which("gnubg"), "/usr/games/gnubg"):
-        if candidate and os.access(candidate, os.X_OK):
-            return candidate
-    sys.exit("gnubg_rating: GNU Backgammon (gnubg) is not installed")
 
 
 def build_velk(build):
@@ -63,14 +57,10 @@ def first_number(text):
     return float(re.match(r"\s*([-+]?[0-9.]+)", text).group(1))
 
 
-def analyse(gnubg, mat, workdir):
-    commands = os.path.join(workdir, "analyse.txt")
-    with open(commands, "w") as f:
-        f.write("set jacoby off\nset beavers 0\n"
-                "set analysis chequerplay evaluation plies 0\n"
-                "set analysis cubedecision evaluation plies 0\n"
-                f"import mat {mat}\nanalyse match\nshow statistics match\n")
-    out = subprocess.run([gnubg, "-t", "-q", "-c", commands], capture_output=True, text=True, check=True).stdout
+def analyse(mat):
+    out = gnubg.run_script(["set analysis chequerplay evaluation plies 0",
+                            "set analysis cubedecision evaluation plies 0",
+                            f"import mat {mat}", "analyse match", "show statistics match"], timeout=None)
     stats = {"unforced": None, "close": None, "errors": [], "ratings": {}}
     for line in out.splitlines():
         label = line.strip()
@@ -110,7 +100,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--mat", action="append", default=[], metavar="LEVEL=FILE")
     args = parser.parse_args()
-    gnubg = gnubg_binary()
+    if gnubg.find_gnubg() is None:
+        sys.exit("gnubg_rating: GNU Backgammon (gnubg) is not installed")
     with tempfile.TemporaryDirectory() as workdir:
         if args.mat:
             files = [tuple(m.split("=", 1)) for m in args.mat]
@@ -124,7 +115,7 @@ def main():
                 files.append((str(level), path))
             note = f"{args.games} games of self-play (velk -L n -G {args.games} -o)"
         for level, path in files:
-            report(level, analyse(gnubg, os.path.abspath(path), workdir), note)
+            report(level, analyse(os.path.abspath(path)), note)
 
 
 if __name__ == "__main__":

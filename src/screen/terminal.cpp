@@ -507,15 +507,20 @@ window_size reported_size()
 
 int at_most(int n, int most) { return n < most ? n : most; }
 
-void take_up_size()
+// Takes up each dimension the terminal reports; one that nothing gives
+// stays as it was.
+void adopt(window_size reported)
 {
-    resize_pending = 0;
-    const window_size reported = reported_size();
-    // A dimension that nothing gives stays as it was.
     if (reported.rows > 0)
         session.size.rows = reported.rows;
     if (reported.cols > 0)
         session.size.cols = reported.cols;
+}
+
+void take_up_size()
+{
+    resize_pending = 0;
+    adopt(reported_size());
     resize_term(at_most(session.size.rows, MAX_ROWS), at_most(session.size.cols, MAX_COLS));
     session.shown_valid = false;
     session.notice_drawn = false;
@@ -601,8 +606,7 @@ constexpr int ESCAPE_PAUSE_MS = 100;
 void discard_typed_input()
 {
     tcflush(STDIN_FILENO, TCIFLUSH);
-    session.typed = typed_input{};
-    session.typed.decoder = make_key_decoder(session.unicode);
+    session.typed = typed_input{make_key_decoder(session.unicode)};
 }
 
 // The next key from the bytes already read, or INPUT_NONE.
@@ -785,7 +789,7 @@ const console_backend* start_terminal(bool screen_needed)
     wait_for_the_foreground();
     session = terminal_session{};
     session.unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    session.typed.decoder = make_key_decoder(session.unicode);
+    session.typed = typed_input{make_key_decoder(session.unicode)};
     for_handlers.have_shell_modes = tcgetattr(STDIN_FILENO, &for_handlers.shell_modes) == 0;
     if (pipe2(for_handlers.wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::fprintf(stderr, "velk: cannot set up the terminal: %s\n", std::strerror(errno));
@@ -819,7 +823,8 @@ const console_backend* start_terminal(bool screen_needed)
         prepare_restore_sequence();
         active = 1;
     }
-    session.size = window_size{reported.rows > 0 ? reported.rows : LINES, reported.cols > 0 ? reported.cols : COLS};
+    session.size = window_size{LINES, COLS};
+    adopt(reported);
     std::atexit(shutdown_at_exit);
     curs_set(1);
     return &terminal;
