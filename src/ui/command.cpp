@@ -300,11 +300,6 @@ command_result offer_double(turn_context& c)
     return command_result::go_on;
 }
 
-bool is_id_command(const char* text)
-{
-    return (text[0] == 'i' || text[0] == 'I') && (text[1] == 'd' || text[1] == 'D') && text[2] == '\0';
-}
-
 void show_position_ids(const turn_context& c, bool with_dice)
 {
     match_key key;

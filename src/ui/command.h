@@ -55,9 +55,6 @@ move_prompt_result do_move_prompt_command(turn_context& context);
 // or the game ends for the doubler (go on).
 command_result offer_double(turn_context& context);
 
-// "id", in any case: the command that shows the position's IDs.
-bool is_id_command(const char* text);
-
 // Shows the Position ID and the Match ID of the position for the side to
 // move (with the dice of the turn, or none before the roll) on the row under
 // the board.
