@@ -14,6 +14,10 @@ bool white_legal(const board_array& b, int start, int die) { return legal_in<WHI
 
 bool black_apply(board_array& b, int start, int die) { return apply_in<BLACK>(b, start, die); }
 bool white_apply(board_array& b, int start, int die) { return apply_in<WHITE>(b, white_view(start), die); }
+bool apply_step(board_array& b, colour_code mover, int start, int die)
+{
+    return mover == BLACK ? black_apply(b, start, die) : white_apply(b, start, die);
+}
 
 void black_take_back(board_array& b, int start, int die, bool hit) { take_back_in<BLACK>(b, start, die, hit); }
 void white_take_back(board_array& b, int start, int die, bool hit) { take_back_in<WHITE>(b, white_view(start), die, hit); }

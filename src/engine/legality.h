@@ -17,6 +17,9 @@ bool white_legal(const board_array& b, int start, int die);
 // board exactly in every case.
 bool black_apply(board_array& b, int start, int die);
 bool white_apply(board_array& b, int start, int die);
+// The same for the side `mover`.
+bool apply_step(board_array& b, colour_code mover, int start, int die);
+
 void black_take_back(board_array& b, int start, int die, bool hit);
 void white_take_back(board_array& b, int start, int die, bool hit);
 

@@ -29,12 +29,8 @@ bool same_position(const board_array& a, const board_array& b)
 board_array position_after(colour_code colour, const int* starts, const int* dice, int length)
 {
     board_array after = board;
-    for (int i = 0; i < length; ++i) {
-        if (colour == BLACK)
-            black_apply(after, starts[i], dice[i]);
-        else
-            white_apply(after, starts[i], dice[i]);
-    }
+    for (int i = 0; i < length; ++i)
+        apply_step(after, colour, starts[i], dice[i]);
     return after;
 }
 

@@ -211,13 +211,6 @@ bool step_legal(const board_array& b, colour_code mover, int start, int die)
 {
     return mover == BLACK ? black_legal(b, start, die) : white_legal(b, start, die);
 }
-void apply_step(board_array& b, colour_code mover, int start, int die)
-{
-    if (mover == BLACK)
-        black_apply(b, start, die);
-    else
-        white_apply(b, start, die);
-}
 
 bool bears_off(colour_code mover, int destination) { return mover == BLACK ? destination > 24 : destination < 1; }
 
