@@ -26,7 +26,3 @@ void white_take_back(board_array& b, int start, int die, bool hit);
 // True when each of the first k start points is a bar (0 or 25): a move
 // whose side had k checkers on its bar entered them all first.
 bool bar_rule_ok(const int* starts, int k);
-
-// True when the bar rule lets a step start there: from the mover's bar, or
-// with none of the mover's checkers left on it.
-bool bar_rule_allows(int checkers_on_bar, bool from_bar);

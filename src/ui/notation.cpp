@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/legality.h"
+#include "engine/step_rules.h"
 #include "screen/console.h"
 #include "ui/board_display.h"
 #include "ui/layout.h"
@@ -259,7 +260,7 @@ bool check_steps(const parsed_move& m, int die1, int die2, colour_code mover)
             con_printf("Point %d is not occupied by %s.", q, name);
             return false;
         }
-        if (!bar_rule_allows(count_of(scratch[bar], mover), s == bar)) {
+        if (!step_rules::bar_rule_allows(count_of(scratch[bar], mover), s == bar)) {
             show_message_start();
             con_printf("You canna do that! You have players on the bar!");
             return false;
