@@ -17,15 +17,9 @@
 
 namespace {
 
-bool same_position(const board_array& a, const board_array& b)
-{
-    for (std::size_t p = 0; p < a.size(); ++p)
-        if (a[p].white != b[p].white || a[p].black != b[p].black)
-            return false;
-    return true;
-}
-
-// The live board after the steps, on a scratch copy.
+// The live board after the steps, on a scratch copy. The live board counts
+// no hits, so the `hits` of two such positions agree whenever their checkers
+// do, and == compares positions.
 board_array position_after(colour_code colour, const int* starts, const int* dice, int length)
 {
     board_array after = board;
@@ -58,10 +52,10 @@ struct best_few {
     void keep(const int* starts, const int* dice, int length, i16 score)
     {
         kept_move move{position_after(colour, starts, dice, length), {}, {}, length, score};
-        if (left_out != nullptr && same_position(move.after, *left_out))
+        if (left_out != nullptr && move.after == *left_out)
             return;
         for (int k = 0; k < count; ++k)
-            if (same_position(kept[k].after, move.after))
+            if (kept[k].after == move.after)
                 return;  // reached before, by steps in another order
         std::memcpy(move.starts, starts, sizeof(int) * static_cast<std::size_t>(length));
         std::memcpy(move.dice, dice, sizeof(int) * static_cast<std::size_t>(length));
@@ -84,7 +78,7 @@ struct score_of_position {
     bool wants(i16) const { return !found; }
     void keep(const int* starts, const int* dice, int length, i16 s)
     {
-        if (same_position(position_after(colour, starts, dice, length), *target)) {
+        if (position_after(colour, starts, dice, length) == *target) {
             found = true;
             score = s;
         }
