@@ -84,13 +84,6 @@ const char* load_line_fault(const char* line, int& point, int& white, int& black
     return nullptr;
 }
 
-
-bool looks_like_position_id(const char* line)
-{
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    return std::strlen(line) == POSITION_ID_LENGTH && std::strspn(line, digits) == POSITION_ID_LENGTH;
-}
-
 void place_all(const board_array& b, bool flip)
 {
     for (int point = 0; point < BOARD_POINTS; ++point) {
@@ -141,7 +134,7 @@ command_result load_position(turn_context& c)
         read_command(c.pre_command);
         if (c.pre_command[0] == '\0')
             break;
-        if (first && looks_like_position_id(c.pre_command)) {
+        if (first && is_position_id_text(c.pre_command)) {
             fault = load_position_id(c, before);
             break;
         }
