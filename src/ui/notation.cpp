@@ -74,18 +74,6 @@ struct parsed_move {
     }
 };
 
-// Spaces to forgive: at either end of the text, or two in a row. The
-// computer's moves never have them.
-bool has_loose_spaces(const char* text)
-{
-    if (*text == ' ')
-        return true;
-    for (; *text != '\0'; ++text)
-        if (*text == ' ' && (text[1] == ' ' || text[1] == '\0'))
-            return true;
-    return false;
-}
-
 // The text with its spaces forgiven: none before the first group or after
 // the last, and a run of them between groups is one separator.
 std::string spaces_tidied(const char* text)
@@ -100,16 +88,6 @@ std::string spaces_tidied(const char* text)
     if (!tidy.empty() && tidy.back() == ' ')
         tidy.pop_back();
     return tidy;
-}
-
-// The text to parse: the text itself, or its tidied copy, kept in `tidy`,
-// when it has spaces to forgive.
-const char* spaces_forgiven(const char* text, std::string& tidy)
-{
-    if (!has_loose_spaces(text))
-        return text;
-    tidy = spaces_tidied(text);
-    return tidy.c_str();
 }
 
 int mover_bar(colour_code mover) { return mover == BLACK ? BLACK_BAR : WHITE_BAR; }
@@ -279,9 +257,9 @@ bool check_steps(const parsed_move& m, int die1, int die2, colour_code mover)
 
 int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOVE_STEPS])
 {
-    std::string tidy;
+    const std::string tidy = spaces_tidied(text);
     parsed_move m;
-    if (!parse_move(spaces_forgiven(text, tidy), mover, m, true) || m.start_count != m.die_count ||
+    if (!parse_move(tidy.c_str(), mover, m, true) || m.start_count != m.die_count ||
         m.missing || m.start_count > MAX_MOVE_STEPS)
         return 0;
     for (int k = 0; k < m.start_count; ++k)
@@ -293,9 +271,9 @@ int do_move(colour_code colour, int die1, int die2, const char* text, int requir
 {
     const colour_code mover = colour;
     const colour_code other_side = opponent(mover);
-    std::string tidy;
+    const std::string tidy = spaces_tidied(text);
     parsed_move m;
-    if (!parse_move(spaces_forgiven(text, tidy), mover, m))
+    if (!parse_move(tidy.c_str(), mover, m))
         return 0;
 
     // A number left out (13//3, 13/3/, b3) is as little understood as a
