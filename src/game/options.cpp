@@ -110,12 +110,16 @@ void apply_switches(const command_options& options)
     set_computer_level(options.level);
 }
 
+run_settings self_play_settings(int games)
+{
+    seed_random(static_cast<std::uint16_t>(games));
+    return run_settings{games, true, true, false};
+}
+
 run_settings start_run(int games_wanted)
 {
-    if (games_wanted != 0) {
-        seed_random(static_cast<std::uint16_t>(games_wanted));
-        return run_settings{games_wanted, true, true, false};
-    }
+    if (games_wanted != 0)
+        return self_play_settings(games_wanted);
     con_puts("\nBackgammon, By Ostrel\n");
     wait_key_seed("\nPress any Key: ");
     // The key shows as a console would echo it; anything but Enter is
