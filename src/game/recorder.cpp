@@ -19,17 +19,7 @@ void keep_game_ready(run_recorder& r)
         keep_shown(r.game.line_open);
 }
 
-}  // namespace
-
-record_open start_recording(run_recorder& r, const char* path, std::string& message)
-{
-    r = run_recorder{};
-    const record_open opened = open_record_file(path, r.file, message);
-    if (opened == record_open::created)
-        start_keeping(r.file);
-    return opened;
-}
-
+// Today's date for the header, as YYYY.MM.DD.
 std::string record_date()
 {
     const std::time_t now = std::time(nullptr);
@@ -40,6 +30,7 @@ std::string record_date()
     return date;
 }
 
+// A game begins, with the points won before it.
 void record_game_start(run_recorder& r, std::int32_t white_points, std::int32_t black_points)
 {
     record_event(r.game, ++r.games, game_start_event{white_points, black_points});
@@ -49,6 +40,8 @@ void record_game_start(run_recorder& r, std::int32_t white_points, std::int32_t 
     keep_game_ready(r);
 }
 
+// A game has ended (its win recorded): it goes to the file. When it cannot,
+// the reason is kept in `failure` and run_stopped ends the run at once.
 void record_game_end(run_recorder& r)
 {
     const std::string text = r.header + record_text(r.game);
@@ -61,8 +54,6 @@ void record_game_end(run_recorder& r)
     r.header.clear();
 }
 
-namespace {
-
 template <typename Event>
 void record_and_keep(run_recorder& r, const Event& e)
 {
@@ -71,6 +62,15 @@ void record_and_keep(run_recorder& r, const Event& e)
 }
 
 }  // namespace
+
+record_open start_recording(run_recorder& r, const char* path, std::string& message)
+{
+    r = run_recorder{};
+    const record_open opened = open_record_file(path, r.file, message);
+    if (opened == record_open::created)
+        start_keeping(r.file);
+    return opened;
+}
 
 game_hooks recording_hooks(run_recorder& r)
 {

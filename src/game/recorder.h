@@ -25,16 +25,6 @@ struct run_recorder {
 // under way last, as the end of the run does.
 record_open start_recording(run_recorder& r, const char* path, std::string& message);
 
-// Today's date for the header, as YYYY.MM.DD.
-std::string record_date();
-
-// A game begins, with the points won before it.
-void record_game_start(run_recorder& r, std::int32_t white_points, std::int32_t black_points);
-
-// A game has ended (its win recorded): it goes to the file. When it cannot,
-// the reason is kept in `failure` and run_stopped ends the run at once.
-void record_game_end(run_recorder& r);
-
 // The hooks through which the games of a run reach the recorder.
 game_hooks recording_hooks(run_recorder& r);
 

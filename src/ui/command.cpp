@@ -172,6 +172,26 @@ command_result force_roll(turn_context& c)
     return command_result::ask_again;
 }
 
+// Shows the Position ID and the Match ID of the position for the side to
+// move (with the dice of the turn, or none before the roll) on the row under
+// the board.
+void show_position_ids(const turn_context& c, bool with_dice)
+{
+    match_key key;
+    key.cube_value = c.cube_value;
+    key.cube_owner = c.cube_owner;
+    key.on_roll = key.to_act = c.turn;
+    key.die1 = with_dice ? c.die1 : 0;
+    key.die2 = with_dice ? c.die2 : 0;
+    key.white_score = c.white_points;
+    key.black_score = c.black_points;
+    char line[SCREEN_COLS];
+    std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(board, c.turn).c_str(),
+                  match_id(key).c_str());
+    put_char(ID_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
+    put_text(ID_ROW, 0, line, ATTR_TEXT);
+}
+
 command_result show_ids(turn_context& c)
 {
     show_position_ids(c, false);
@@ -291,23 +311,6 @@ command_result offer_double(turn_context& c)
     }
     pace(pace_moment::double_answer);
     return command_result::go_on;
-}
-
-void show_position_ids(const turn_context& c, bool with_dice)
-{
-    match_key key;
-    key.cube_value = c.cube_value;
-    key.cube_owner = c.cube_owner;
-    key.on_roll = key.to_act = c.turn;
-    key.die1 = with_dice ? c.die1 : 0;
-    key.die2 = with_dice ? c.die2 : 0;
-    key.white_score = c.white_points;
-    key.black_score = c.black_points;
-    char line[SCREEN_COLS];
-    std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(board, c.turn).c_str(),
-                  match_id(key).c_str());
-    put_char(ID_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
-    put_text(ID_ROW, 0, line, ATTR_TEXT);
 }
 
 move_prompt_result do_move_prompt_command(turn_context& c)

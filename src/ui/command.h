@@ -54,8 +54,3 @@ move_prompt_result do_move_prompt_command(turn_context& context);
 // the opponent answers, by key or as the computer, and the cube is turned
 // or the game ends for the doubler (go on).
 command_result offer_double(turn_context& context);
-
-// Shows the Position ID and the Match ID of the position for the side to
-// move (with the dice of the turn, or none before the roll) on the row under
-// the board.
-void show_position_ids(const turn_context& context, bool with_dice);
