@@ -8,6 +8,7 @@
 #include "engine/legality.h"
 #include "engine/step_rules.h"
 #include "screen/console.h"
+#include "ui/ascii.h"
 #include "ui/board_display.h"
 #include "ui/layout.h"
 #include "ui/pace.h"
@@ -117,8 +118,6 @@ void debug_dump(int i, const parsed_move& m)
     get_key();
 }
 
-char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Parses the text into starts and dice. Returns true when parsing finished;
 // false for the empty text (no message) and for a character it does not
 // know (message shown unless quiet; a quiet parse shows no debug dump either).
@@ -132,7 +131,7 @@ bool parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet 
         if (c >= '0' && c <= '9') {
             pending.add_digit(c);
         } else {
-            switch (lowered(c)) {
+            switch (ascii_lower(c)) {
             case 'b':
                 // The bar stands for a whole start; the character after it
                 // (normally the slash) is skipped, and digits typed before
