@@ -46,7 +46,7 @@ enum class move_prompt_result {
 // regard to case (pre_command is left as typed): q or quit opens the quit
 // dialogue, a double is refused (it comes before the roll), help or ?
 // shows the help, hint shows the computer's move for the roll and the next
-// best few.
+// best few, id shows the position's IDs with the dice of the turn.
 move_prompt_result do_move_prompt_command(turn_context& context);
 
 // The side to move offers a double: refused with a message on its row when

@@ -266,9 +266,8 @@ int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOV
     return m.start_count;
 }
 
-int do_move(colour_code colour, int die1, int die2, const char* text, int required, bool flip)
+int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip)
 {
-    const colour_code mover = colour;
     const colour_code other_side = opponent(mover);
     const std::string tidy = spaces_tidied(text);
     parsed_move m;
