@@ -336,7 +336,7 @@ colour_code play(const run_settings& settings, run_totals& totals, const game_ho
     game_state g{settings.white_is_computer, settings.black_is_computer, settings.flip_display, settings.dice,
                  totals.cube_value, hooks, totals.white_points, totals.black_points};
     if (hooks.game_started)
-        hooks.game_started();
+        hooks.game_started(game_start_event{totals.white_points, totals.black_points});
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
     set_up_game(g, totals);

@@ -31,9 +31,9 @@ std::string record_date()
 }
 
 // A game begins, with the points won before it.
-void record_game_start(run_recorder& r, std::int32_t white_points, std::int32_t black_points)
+void record_game_start(run_recorder& r, const game_start_event& e)
 {
-    record_event(r.game, ++r.games, game_start_event{white_points, black_points});
+    record_event(r.game, ++r.games, e);
     keep_whole(r.file.whole);
     keep_more(r.header);
     r.kept = 0;
@@ -78,14 +78,13 @@ game_hooks recording_hooks(run_recorder& r)
     hooks.run_started = [&r](const run_settings& s) {
         r.header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer);
     };
-    hooks.game_started = [&r] { record_game_start(r, r.white_points, r.black_points); };
+    hooks.game_started = [&r](const game_start_event& e) { record_game_start(r, e); };
     hooks.rolled = [&r](const roll_event& e) { record_and_keep(r, e); };
     hooks.shut_out = [&r](const shut_out_event& e) { record_and_keep(r, e); };
     hooks.doubled = [&r](const double_event& e) { record_and_keep(r, e); };
     hooks.answered = [&r](const answer_event& e) { record_and_keep(r, e); };
     hooks.loaded = [&r](const load_event& e) { record_and_keep(r, e); };
     hooks.won = [&r](const win_event& e) {
-        (e.winner == WHITE ? r.white_points : r.black_points) += e.points;
         record_and_keep(r, e);
         record_game_end(r);
     };

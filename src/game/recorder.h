@@ -15,8 +15,6 @@ struct run_recorder {
     game_record game;
     std::size_t kept = 0;  // bytes of the game's text kept ready for a signal
     int games = 0;       // games begun
-    std::int32_t white_points = 0;  // won in the games recorded so far
-    std::int32_t black_points = 0;
     std::string failure;  // why a game could not be written ("velk: cannot write the record FILE: <reason>")
 };
 
