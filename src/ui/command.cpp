@@ -84,14 +84,19 @@ const char* load_line_fault(const char* line, int& point, int& white, int& black
     return nullptr;
 }
 
+// Puts `white` and `black` more checkers on the point, White's first.
+void place_counts(int point, int white, int black, bool flip)
+{
+    for (int k = 0; k < white; ++k)
+        move_checker(-1, point, WHITE, flip);
+    for (int k = 0; k < black; ++k)
+        move_checker(-1, point, BLACK, flip);
+}
+
 void place_all(const board_array& b, bool flip)
 {
-    for (int point = 0; point < BOARD_POINTS; ++point) {
-        for (int k = 0; k < b[static_cast<std::size_t>(point)].white; ++k)
-            move_checker(-1, point, WHITE, flip);
-        for (int k = 0; k < b[static_cast<std::size_t>(point)].black; ++k)
-            move_checker(-1, point, BLACK, flip);
-    }
+    for (int point = 0; point < BOARD_POINTS; ++point)
+        place_counts(point, b[static_cast<std::size_t>(point)].white, b[static_cast<std::size_t>(point)].black, flip);
 }
 
 // A Position ID typed as the first line of "load": the whole position, the
@@ -144,10 +149,7 @@ command_result load_position(turn_context& c)
         fault = load_line_fault(c.pre_command, point, white, black);
         if (fault != nullptr)
             continue;
-        for (int k = 0; k < white; ++k)
-            move_checker(-1, point, WHITE, c.flip_display);
-        for (int k = 0; k < black; ++k)
-            move_checker(-1, point, BLACK, c.flip_display);
+        place_counts(point, white, black, c.flip_display);
     }
     // The load prompt no longer applies; the answer to a refused last line
     // stays. The new board picture has no cube on it yet.
