@@ -56,7 +56,7 @@ int main(int argc, char** argv)
 {
     const long games = argc > 1 ? std::atol(argv[1]) : 100000;
     game_hooks hooks;
-    hooks.game_started = [] { last_count[0] = last_count[1] = 15; };
+    hooks.game_started = [](const game_start_event&) { last_count[0] = last_count[1] = 15; };
     hooks.turn_ended = check_board;
     const run_totals totals = play_batch(games, hooks);
     std::printf("soak: %ld games, %lld turns checked, white %d, black %d points\n", games, turns_checked,

@@ -17,13 +17,12 @@ bool white_legal(const board_array& b, int start, int die);
 // board exactly in every case.
 bool black_apply(board_array& b, int start, int die);
 bool white_apply(board_array& b, int start, int die);
+// The same for the side `mover`.
+bool apply_step(board_array& b, colour_code mover, int start, int die);
+
 void black_take_back(board_array& b, int start, int die, bool hit);
 void white_take_back(board_array& b, int start, int die, bool hit);
 
 // True when each of the first k start points is a bar (0 or 25): a move
 // whose side had k checkers on its bar entered them all first.
 bool bar_rule_ok(const int* starts, int k);
-
-// True when the bar rule lets a step start there: from the mover's bar, or
-// with none of the mover's checkers left on it.
-bool bar_rule_allows(int checkers_on_bar, bool from_bar);

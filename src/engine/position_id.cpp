@@ -107,6 +107,11 @@ std::string position_id(const board_array& b, colour_code on_roll)
     return to_base64(key).substr(0, POSITION_ID_LENGTH);
 }
 
+bool is_position_id_text(const char* text)
+{
+    return std::strlen(text) == POSITION_ID_LENGTH && std::strspn(text, BASE64) == POSITION_ID_LENGTH;
+}
+
 position_id_fault read_position_id(const char* text, colour_code on_roll, board_array& b)
 {
     std::array<unsigned char, POSITION_KEY_BYTES> key{};

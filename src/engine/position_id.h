@@ -17,6 +17,10 @@ constexpr int MATCH_ID_LENGTH = 12;
 // point i, Black's is board point 25 - i).
 std::string position_id(const board_array& b, colour_code on_roll);
 
+// True when the text is POSITION_ID_LENGTH Base64 characters and nothing
+// more: the shape of a Position ID, whether or not it spells a position.
+bool is_position_id_text(const char* text);
+
 enum class position_id_fault {
     none,
     not_an_id,           // not 14 Base64 characters that spell a position

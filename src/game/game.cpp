@@ -101,13 +101,17 @@ void put_back(const row_copy& copy)
     }
 }
 
-void search(colour_code colour, game_state& g, search_mode mode)
+// Sets g.required_count to how many dice the roll lets the side on roll
+// use. The search's display is set up here, once a turn: the debug level
+// may have changed since the last turn, and nothing between this search and
+// the computer's choice of move can change it.
+void count_required_dice(game_state& g)
 {
-    add_search_display(g.search_watch);  // the debug level may have changed since the last search
-    if (colour == WHITE)
-        search_white(g.die1, g.die2, mode, g.required_count, g.pre_command, g.search_watch);
+    add_search_display(g.search_watch);
+    if (g.turn == WHITE)
+        search_white(g.die1, g.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
     else
-        search_black(g.die1, g.die2, mode, g.required_count, g.pre_command, g.search_watch);
+        search_black(g.die1, g.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
 }
 
 turn_context context_of(game_state& g)
@@ -238,7 +242,6 @@ bool before_roll(game_state& g)
 
 void computer_move(game_state& g)
 {
-    add_search_display(g.search_watch);
     computer_choose_move(g.turn, g.die1, g.die2, g.required_count, g.first_turn, g.pre_command, g.search_watch);
     if (screen_drawn()) {
         char message[100];
@@ -289,7 +292,7 @@ bool play_turn(game_state& g)
             return false;
         roll_dice(g.turn, g.dice, g.die1, g.die2, g.message_column);
     }
-    search(g.turn, g, COUNT_DICE);
+    count_required_dice(g);
     if (g.required_count == 0) {
         put_text(row, g.message_column, " and can not move.", ATTR_NOTICE);
         tell(g.hooks.rolled, roll_event{g.turn, g.die1, g.die2, ""});
@@ -333,7 +336,7 @@ colour_code play(const run_settings& settings, run_totals& totals, const game_ho
     game_state g{settings.white_is_computer, settings.black_is_computer, settings.flip_display, settings.dice,
                  totals.cube_value, hooks, totals.white_points, totals.black_points};
     if (hooks.game_started)
-        hooks.game_started();
+        hooks.game_started(game_start_event{totals.white_points, totals.black_points});
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
     set_up_game(g, totals);

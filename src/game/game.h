@@ -21,9 +21,9 @@ struct run_totals {
 // hook is optional: default hooks see nothing.
 struct game_hooks {
     std::function<void(const run_settings&)> run_started;  // after the start-up dialogue: who plays what
-    std::function<void()> game_started;  // when play begins a game, before its board is set up
-    std::function<void()> turn_ended;    // at the end of every turn, before the win check
-    search_hooks search;                 // every move search of the game
+    std::function<void(const game_start_event&)> game_started;  // when play begins a game, before its board is set up
+    std::function<void()> turn_ended;  // at the end of every turn, before the win check
+    search_hooks search;               // every move search of the game
     // The events a match record is made of, each once it has happened.
     std::function<void(const roll_event&)> rolled;        // the roll's move made, or found impossible
     std::function<void(const shut_out_event&)> shut_out;  // a side shut out on the bar passed its turn

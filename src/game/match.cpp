@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/random.h"
 #include "game/game.h"
 #include "screen/console.h"
 #include "ui/board_display.h"
@@ -70,9 +69,8 @@ const char* play_one_game(const run_settings& settings, run_totals& totals, cons
 
 run_totals play_batch(long games, const game_hooks& hooks)
 {
-    seed_random(static_cast<std::uint16_t>(games));
+    const run_settings self_play = self_play_settings(static_cast<int>(games));
     run_totals totals{0, 0, 0, 1};
-    const run_settings self_play{static_cast<int>(games), true, true, false};
     for (long i = 0; i < games; ++i)
         play_one_game(self_play, totals, hooks);
     return totals;

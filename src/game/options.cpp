@@ -36,6 +36,17 @@ bool scan_level(const char* text, computer_level& level)
     return true;
 }
 
+// The option's letter, in upper case: --help is -h, --record is -o; '\0'
+// for a word that is no option.
+char option_letter(const char* arg)
+{
+    if (std::strcmp(arg, "--help") == 0)
+        return 'H';
+    if (std::strcmp(arg, "--record") == 0)
+        return 'O';
+    return arg[0] == '-' ? ascii_upper(arg[1]) : '\0';
+}
+
 // Prints the prompt and seeds the generator from how long the key took.
 void wait_key_seed(const char* prompt)
 {
@@ -64,19 +75,12 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
 {
     options = command_options{};
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0)
-            return command_line::help;
-        const bool record = std::strcmp(arg, "--record") == 0;
-        if (record || (arg[0] == '-' && ascii_upper(arg[1]) == 'O')) {
+        switch (option_letter(argv[i])) {
+        case 'O':
             if (i + 1 >= argc)
                 return command_line::bad;
             options.record_path = argv[++i];
-            continue;
-        }
-        if (arg[0] != '-' || arg[1] == '\0')
-            return command_line::bad;
-        switch (ascii_upper(arg[1])) {
+            break;
         case 'R':
             options.dice = dice_source::typed;
             break;
@@ -110,12 +114,16 @@ void apply_switches(const command_options& options)
     set_computer_level(options.level);
 }
 
+run_settings self_play_settings(int games)
+{
+    seed_random(static_cast<std::uint16_t>(games));
+    return run_settings{games, true, true, false};
+}
+
 run_settings start_run(int games_wanted)
 {
-    if (games_wanted != 0) {
-        seed_random(static_cast<std::uint16_t>(games_wanted));
-        return run_settings{games_wanted, true, true, false};
-    }
+    if (games_wanted != 0)
+        return self_play_settings(games_wanted);
     con_puts("\nBackgammon, By Ostrel\n");
     wait_key_seed("\nPress any Key: ");
     // The key shows as a console would echo it; anything but Enter is

@@ -47,6 +47,10 @@ void apply_switches(const command_options& options);
 extern const char* const usage_line;
 extern const char* const option_help;
 
+// A run of `games` games the computer plays against itself, with the
+// generator seeded from the count.
+run_settings self_play_settings(int games);
+
 // The start of the run after the options: seeding and who plays what. For a
 // count of games the computer plays both colours; otherwise the banner, the
 // key wait that seeds the generator, and the colour question.

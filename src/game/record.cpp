@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/game_codes.h"
+#include "engine/legality.h"
 #include "ui/notation.h"
 
 namespace {
@@ -26,9 +27,9 @@ std::string formatted(const char* format, ...)
     return text;
 }
 
-// The board point of a side's own point (1 to 24, its bar 25).
+// The board point of a side's own point (1 to 24, its bar 25), and back:
+// the same mirror both ways.
 int board_point(colour_code side, int own) { return side == WHITE ? own : 25 - own; }
-int own_point(colour_code side, int point) { return side == WHITE ? point : 25 - point; }
 
 void close_line(game_record& g)
 {
@@ -63,18 +64,13 @@ void put(game_record& g, colour_code side, const std::string& record)
 // One step on the record's board, written as "from/to" with a '*' for a hit.
 std::string step_text(board_array& b, colour_code side, move_step step)
 {
-    const int from = own_point(side, step.start);
+    const int from = board_point(side, step.start);
     const int to = std::max(from - step.die, OFF);
-    --count_of(b[static_cast<std::size_t>(step.start)], side);
-    bool hit = false;
-    if (to != OFF) {
-        point_counts& landing = b[static_cast<std::size_t>(board_point(side, to))];
-        hit = count_of(landing, opponent(side)) == 1;
-        if (hit) {
-            count_of(landing, opponent(side)) = 0;
-            ++count_of(b[static_cast<std::size_t>(board_point(opponent(side), OWN_BAR))], opponent(side));
-        }
-        ++count_of(landing, side);
+    const bool hit = apply_step(b, side, step.start, step.die);
+    if (hit) {
+        // The record's board keeps a hit blot on its side's bar.
+        --b[static_cast<std::size_t>(board_point(side, to))].hits;
+        ++count_of(b[static_cast<std::size_t>(board_point(opponent(side), OWN_BAR))], opponent(side));
     }
     return formatted("%d/%d%s", from, to, hit ? "*" : "");
 }

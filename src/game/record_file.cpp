@@ -66,6 +66,19 @@ bool names_the_file(const record_file& f)
            opened.st_ino == named.st_ino;
 }
 
+// The end of a record: an empty one still named by its path is removed, one
+// with games in it is synced. False when the sync fails, errno saying why.
+// Safe in a signal handler.
+bool remove_empty_or_sync(const record_file& f, bool empty)
+{
+    if (empty) {
+        if (names_the_file(f))
+            unlink(f.path.c_str());
+        return true;
+    }
+    return fsync(f.fd) == 0;
+}
+
 }  // namespace
 
 record_open open_record_file(const char* path, record_file& f, std::string& message)
@@ -100,14 +113,9 @@ bool close_record_file(record_file& f, std::string& message)
 {
     if (f.fd < 0)
         return true;
-    bool ok = true;
-    if (f.whole == 0) {
-        if (names_the_file(f))
-            unlink(f.path.c_str());
-    } else if (fsync(f.fd) != 0) {
+    const bool ok = remove_empty_or_sync(f, f.whole == 0);
+    if (!ok)
         message = failure("cannot write", f.path, errno);
-        ok = false;
-    }
     close(f.fd);
     f.fd = -1;
     sync_directory(f);
@@ -125,12 +133,7 @@ void write_record_at_signal(const record_file& f, off_t at, std::string_view tex
         (newline && !write_all_at(f.fd, "\n", at + static_cast<off_t>(text.size()), error)))
         cut_back(f, at);
     struct stat now {};
-    if (fstat(f.fd, &now) == 0 && now.st_size == 0) {
-        if (names_the_file(f))
-            unlink(f.path.c_str());
-    } else {
-        fsync(f.fd);
-    }
+    remove_empty_or_sync(f, fstat(f.fd, &now) == 0 && now.st_size == 0);
     sync_directory(f);
     errno = saved;
 }

@@ -19,17 +19,7 @@ void keep_game_ready(run_recorder& r)
         keep_shown(r.game.line_open);
 }
 
-}  // namespace
-
-record_open start_recording(run_recorder& r, const char* path, std::string& message)
-{
-    r = run_recorder{};
-    const record_open opened = open_record_file(path, r.file, message);
-    if (opened == record_open::created)
-        start_keeping(r.file);
-    return opened;
-}
-
+// Today's date for the header, as YYYY.MM.DD.
 std::string record_date()
 {
     const std::time_t now = std::time(nullptr);
@@ -40,15 +30,18 @@ std::string record_date()
     return date;
 }
 
-void record_game_start(run_recorder& r, std::int32_t white_points, std::int32_t black_points)
+// A game begins, with the points won before it.
+void record_game_start(run_recorder& r, const game_start_event& e)
 {
-    record_event(r.game, ++r.games, game_start_event{white_points, black_points});
+    record_event(r.game, ++r.games, e);
     keep_whole(r.file.whole);
     keep_more(r.header);
     r.kept = 0;
     keep_game_ready(r);
 }
 
+// A game has ended (its win recorded): it goes to the file. When it cannot,
+// the reason is kept in `failure` and run_stopped ends the run at once.
 void record_game_end(run_recorder& r)
 {
     const std::string text = r.header + record_text(r.game);
@@ -61,8 +54,6 @@ void record_game_end(run_recorder& r)
     r.header.clear();
 }
 
-namespace {
-
 template <typename Event>
 void record_and_keep(run_recorder& r, const Event& e)
 {
@@ -72,20 +63,28 @@ void record_and_keep(run_recorder& r, const Event& e)
 
 }  // namespace
 
+record_open start_recording(run_recorder& r, const char* path, std::string& message)
+{
+    r = run_recorder{};
+    const record_open opened = open_record_file(path, r.file, message);
+    if (opened == record_open::created)
+        start_keeping(r.file);
+    return opened;
+}
+
 game_hooks recording_hooks(run_recorder& r)
 {
     game_hooks hooks;
     hooks.run_started = [&r](const run_settings& s) {
         r.header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer);
     };
-    hooks.game_started = [&r] { record_game_start(r, r.white_points, r.black_points); };
+    hooks.game_started = [&r](const game_start_event& e) { record_game_start(r, e); };
     hooks.rolled = [&r](const roll_event& e) { record_and_keep(r, e); };
     hooks.shut_out = [&r](const shut_out_event& e) { record_and_keep(r, e); };
     hooks.doubled = [&r](const double_event& e) { record_and_keep(r, e); };
     hooks.answered = [&r](const answer_event& e) { record_and_keep(r, e); };
     hooks.loaded = [&r](const load_event& e) { record_and_keep(r, e); };
     hooks.won = [&r](const win_event& e) {
-        (e.winner == WHITE ? r.white_points : r.black_points) += e.points;
         record_and_keep(r, e);
         record_game_end(r);
     };

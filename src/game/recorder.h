@@ -15,8 +15,6 @@ struct run_recorder {
     game_record game;
     std::size_t kept = 0;  // bytes of the game's text kept ready for a signal
     int games = 0;       // games begun
-    std::int32_t white_points = 0;  // won in the games recorded so far
-    std::int32_t black_points = 0;
     std::string failure;  // why a game could not be written ("velk: cannot write the record FILE: <reason>")
 };
 
@@ -24,16 +22,6 @@ struct run_recorder {
 // From then until stop_recording, a signal that ends the run writes the game
 // under way last, as the end of the run does.
 record_open start_recording(run_recorder& r, const char* path, std::string& message);
-
-// Today's date for the header, as YYYY.MM.DD.
-std::string record_date();
-
-// A game begins, with the points won before it.
-void record_game_start(run_recorder& r, std::int32_t white_points, std::int32_t black_points);
-
-// A game has ended (its win recorded): it goes to the file. When it cannot,
-// the reason is kept in `failure` and run_stopped ends the run at once.
-void record_game_end(run_recorder& r);
 
 // The hooks through which the games of a run reach the recorder.
 game_hooks recording_hooks(run_recorder& r);

@@ -7,9 +7,10 @@ inline char ascii_upper(int key)
     return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
 }
 
+inline char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 inline void ascii_lower_in_place(char* text)
 {
     for (; *text != '\0'; ++text)
-        if (*text >= 'A' && *text <= 'Z')
-            *text = static_cast<char>(*text - 'A' + 'a');
+        *text = ascii_lower(*text);
 }

@@ -107,6 +107,10 @@ void draw_cube(cube_owner_code owner, int value, bool flip)
     }
 }
 
+namespace {
+
+// Draws one glyph at the place of the topmost checker of `colour` on `point`,
+// found from the point's current count of that colour.
 void move_piece(int point, colour_code colour, int glyph, int attribute, bool flip)
 {
     // Only places where the colour can stand are drawn.
@@ -144,8 +148,6 @@ void move_piece(int point, colour_code colour, int glyph, int attribute, bool fl
     }
     put_char(row, col, glyph, attribute);
 }
-
-namespace {
 
 // A checker shown is drawn in its colour's glyph, one not shown is erased.
 void draw_checker(int point, colour_code colour, bool shown, bool flip)

@@ -20,10 +20,6 @@ void draw_board(bool flip);
 // Draws the cube at its owner's place; a code other than a colour's is centred.
 void draw_cube(cube_owner_code owner, int value, bool flip);
 
-// Draws one glyph at the place of the topmost checker of `colour` on `point`,
-// found from the point's current count of that colour.
-void move_piece(int point, colour_code colour, int glyph, int attribute, bool flip);
-
 // Moves one checker on the live board (place_piece) and on the screen: the
 // checker is erased from the top of the stack it leaves, then drawn on top
 // of the stack it joins. A checker that comes from nowhere (from = -1) or is

@@ -84,21 +84,19 @@ const char* load_line_fault(const char* line, int& point, int& white, int& black
     return nullptr;
 }
 
-
-bool looks_like_position_id(const char* line)
+// Puts `white` and `black` more checkers on the point, White's first.
+void place_counts(int point, int white, int black, bool flip)
 {
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    return std::strlen(line) == POSITION_ID_LENGTH && std::strspn(line, digits) == POSITION_ID_LENGTH;
+    for (int k = 0; k < white; ++k)
+        move_checker(-1, point, WHITE, flip);
+    for (int k = 0; k < black; ++k)
+        move_checker(-1, point, BLACK, flip);
 }
 
 void place_all(const board_array& b, bool flip)
 {
-    for (int point = 0; point < BOARD_POINTS; ++point) {
-        for (int k = 0; k < b[static_cast<std::size_t>(point)].white; ++k)
-            move_checker(-1, point, WHITE, flip);
-        for (int k = 0; k < b[static_cast<std::size_t>(point)].black; ++k)
-            move_checker(-1, point, BLACK, flip);
-    }
+    for (int point = 0; point < BOARD_POINTS; ++point)
+        place_counts(point, b[static_cast<std::size_t>(point)].white, b[static_cast<std::size_t>(point)].black, flip);
 }
 
 // A Position ID typed as the first line of "load": the whole position, the
@@ -141,7 +139,7 @@ command_result load_position(turn_context& c)
         read_command(c.pre_command);
         if (c.pre_command[0] == '\0')
             break;
-        if (first && looks_like_position_id(c.pre_command)) {
+        if (first && is_position_id_text(c.pre_command)) {
             fault = load_position_id(c, before);
             break;
         }
@@ -151,10 +149,7 @@ command_result load_position(turn_context& c)
         fault = load_line_fault(c.pre_command, point, white, black);
         if (fault != nullptr)
             continue;
-        for (int k = 0; k < white; ++k)
-            move_checker(-1, point, WHITE, c.flip_display);
-        for (int k = 0; k < black; ++k)
-            move_checker(-1, point, BLACK, c.flip_display);
+        place_counts(point, white, black, c.flip_display);
     }
     // The load prompt no longer applies; the answer to a refused last line
     // stays. The new board picture has no cube on it yet.
@@ -177,6 +172,26 @@ command_result force_roll(turn_context& c)
     draw_die(1, values[0]);
     draw_die(0, values[1]);
     return command_result::ask_again;
+}
+
+// Shows the Position ID and the Match ID of the position for the side to
+// move (with the dice of the turn, or none before the roll) on the row under
+// the board.
+void show_position_ids(const turn_context& c, bool with_dice)
+{
+    match_key key;
+    key.cube_value = c.cube_value;
+    key.cube_owner = c.cube_owner;
+    key.on_roll = key.to_act = c.turn;
+    key.die1 = with_dice ? c.die1 : 0;
+    key.die2 = with_dice ? c.die2 : 0;
+    key.white_score = c.white_points;
+    key.black_score = c.black_points;
+    char line[SCREEN_COLS];
+    std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(board, c.turn).c_str(),
+                  match_id(key).c_str());
+    put_char(ID_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
+    put_text(ID_ROW, 0, line, ATTR_TEXT);
 }
 
 command_result show_ids(turn_context& c)
@@ -298,28 +313,6 @@ command_result offer_double(turn_context& c)
     }
     pace(pace_moment::double_answer);
     return command_result::go_on;
-}
-
-bool is_id_command(const char* text)
-{
-    return (text[0] == 'i' || text[0] == 'I') && (text[1] == 'd' || text[1] == 'D') && text[2] == '\0';
-}
-
-void show_position_ids(const turn_context& c, bool with_dice)
-{
-    match_key key;
-    key.cube_value = c.cube_value;
-    key.cube_owner = c.cube_owner;
-    key.on_roll = key.to_act = c.turn;
-    key.die1 = with_dice ? c.die1 : 0;
-    key.die2 = with_dice ? c.die2 : 0;
-    key.white_score = c.white_points;
-    key.black_score = c.black_points;
-    char line[SCREEN_COLS];
-    std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(board, c.turn).c_str(),
-                  match_id(key).c_str());
-    put_char(ID_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
-    put_text(ID_ROW, 0, line, ATTR_TEXT);
 }
 
 move_prompt_result do_move_prompt_command(turn_context& c)

@@ -46,7 +46,7 @@ enum class move_prompt_result {
 // regard to case (pre_command is left as typed): q or quit opens the quit
 // dialogue, a double is refused (it comes before the roll), help or ?
 // shows the help, hint shows the computer's move for the roll and the next
-// best few.
+// best few, id shows the position's IDs with the dice of the turn.
 move_prompt_result do_move_prompt_command(turn_context& context);
 
 // The side to move offers a double: refused with a message on its row when
@@ -54,11 +54,3 @@ move_prompt_result do_move_prompt_command(turn_context& context);
 // the opponent answers, by key or as the computer, and the cube is turned
 // or the game ends for the doubler (go on).
 command_result offer_double(turn_context& context);
-
-// "id", in any case: the command that shows the position's IDs.
-bool is_id_command(const char* text);
-
-// Shows the Position ID and the Match ID of the position for the side to
-// move (with the dice of the turn, or none before the roll) on the row under
-// the board.
-void show_position_ids(const turn_context& context, bool with_dice);

@@ -17,24 +17,14 @@
 
 namespace {
 
-bool same_position(const board_array& a, const board_array& b)
-{
-    for (std::size_t p = 0; p < a.size(); ++p)
-        if (a[p].white != b[p].white || a[p].black != b[p].black)
-            return false;
-    return true;
-}
-
-// The live board after the steps, on a scratch copy.
+// The live board after the steps, on a scratch copy. The live board counts
+// no hits, so the `hits` of two such positions agree whenever their checkers
+// do, and == compares positions.
 board_array position_after(colour_code colour, const int* starts, const int* dice, int length)
 {
     board_array after = board;
-    for (int i = 0; i < length; ++i) {
-        if (colour == BLACK)
-            black_apply(after, starts[i], dice[i]);
-        else
-            white_apply(after, starts[i], dice[i]);
-    }
+    for (int i = 0; i < length; ++i)
+        apply_step(after, colour, starts[i], dice[i]);
     return after;
 }
 
@@ -49,23 +39,27 @@ struct kept_move {
 // Keeps the `wanted` best candidates that lead to different positions, and
 // to none of the position left out, best first. Only a greater score goes
 // before an equal one, so among equal scores the candidate reached first
-// stays first, as with the search's own choice.
-struct best_few {
+// stays first, as with the search's own choice. The network's walk takes
+// it as a candidate_collector; `final` lets the classic walk, a template,
+// call it directly.
+struct best_few final : candidate_collector {
+    best_few(colour_code c, int w, const board_array* l) : colour(c), wanted(w), left_out(l) {}
+
     colour_code colour;
     int wanted;
     const board_array* left_out;  // a position taken already, or null
-    kept_move kept[HINT_MOVES];
+    kept_move kept[HINT_MOVES]{};
     int count = 0;
 
-    bool wants(i16 score) const { return count < wanted || score > kept[count - 1].score; }
+    bool wants(i16 score) const override { return count < wanted || score > kept[count - 1].score; }
 
-    void keep(const int* starts, const int* dice, int length, i16 score)
+    void keep(const int* starts, const int* dice, int length, i16 score) override
     {
         kept_move move{position_after(colour, starts, dice, length), {}, {}, length, score};
-        if (left_out != nullptr && same_position(move.after, *left_out))
+        if (left_out != nullptr && move.after == *left_out)
             return;
         for (int k = 0; k < count; ++k)
-            if (same_position(kept[k].after, move.after))
+            if (kept[k].after == move.after)
                 return;  // reached before, by steps in another order
         std::memcpy(move.starts, starts, sizeof(int) * static_cast<std::size_t>(length));
         std::memcpy(move.dice, dice, sizeof(int) * static_cast<std::size_t>(length));
@@ -88,23 +82,11 @@ struct score_of_position {
     bool wants(i16) const { return !found; }
     void keep(const int* starts, const int* dice, int length, i16 s)
     {
-        if (same_position(position_after(colour, starts, dice, length), *target)) {
+        if (position_after(colour, starts, dice, length) == *target) {
             found = true;
             score = s;
         }
     }
-};
-
-// A collector handed to a walk through virtual calls.
-template <typename Collector>
-struct collector_behind : candidate_collector {
-    explicit collector_behind(Collector& c) : collector(c) {}
-    bool wants(i16 score) const override { return collector.wants(score); }
-    void keep(const int* starts, const int* dice, int length, i16 score) override
-    {
-        collector.keep(starts, dice, length, score);
-    }
-    Collector& collector;
 };
 
 // The book's move as the first of the list; false when the book has none
@@ -146,10 +128,9 @@ hint_list best_moves(colour_code colour, int die1, int die2, bool opening_move)
     const bool network = current_computer_level() == computer_level::network;
     board_array book_position{};
     const bool from_book = opening_move && !network && add_book_move(list, book_position, colour, die1, die2, count);
-    best_few collector{colour, HINT_MOVES - list.count, from_book ? &book_position : nullptr, {}, 0};
+    best_few collector(colour, HINT_MOVES - list.count, from_book ? &book_position : nullptr);
     if (network) {
-        collector_behind<best_few> behind(collector);
-        net_walk(colour, die1, die2, count, behind);
+        net_walk(colour, die1, die2, count, collector);
     } else {
         evaluation_scorer scorer;
         walk_candidates(colour, die1, die2, count, scorer, collector, search_hooks{});

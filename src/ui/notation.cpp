@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/legality.h"
+#include "engine/step_rules.h"
 #include "screen/console.h"
+#include "ui/ascii.h"
 #include "ui/board_display.h"
 #include "ui/layout.h"
 #include "ui/pace.h"
@@ -73,18 +75,6 @@ struct parsed_move {
     }
 };
 
-// Spaces to forgive: at either end of the text, or two in a row. The
-// computer's moves never have them.
-bool has_loose_spaces(const char* text)
-{
-    if (*text == ' ')
-        return true;
-    for (; *text != '\0'; ++text)
-        if (*text == ' ' && (text[1] == ' ' || text[1] == '\0'))
-            return true;
-    return false;
-}
-
 // The text with its spaces forgiven: none before the first group or after
 // the last, and a run of them between groups is one separator.
 std::string spaces_tidied(const char* text)
@@ -99,16 +89,6 @@ std::string spaces_tidied(const char* text)
     if (!tidy.empty() && tidy.back() == ' ')
         tidy.pop_back();
     return tidy;
-}
-
-// The text to parse: the text itself, or its tidied copy, kept in `tidy`,
-// when it has spaces to forgive.
-const char* spaces_forgiven(const char* text, std::string& tidy)
-{
-    if (!has_loose_spaces(text))
-        return text;
-    tidy = spaces_tidied(text);
-    return tidy.c_str();
 }
 
 int mover_bar(colour_code mover) { return mover == BLACK ? BLACK_BAR : WHITE_BAR; }
@@ -138,8 +118,6 @@ void debug_dump(int i, const parsed_move& m)
     get_key();
 }
 
-char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Parses the text into starts and dice. Returns true when parsing finished;
 // false for the empty text (no message) and for a character it does not
 // know (message shown unless quiet; a quiet parse shows no debug dump either).
@@ -153,7 +131,7 @@ bool parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet 
         if (c >= '0' && c <= '9') {
             pending.add_digit(c);
         } else {
-            switch (lowered(c)) {
+            switch (ascii_lower(c)) {
             case 'b':
                 // The bar stands for a whole start; the character after it
                 // (normally the slash) is skipped, and digits typed before
@@ -211,13 +189,6 @@ bool step_legal(const board_array& b, colour_code mover, int start, int die)
 {
     return mover == BLACK ? black_legal(b, start, die) : white_legal(b, start, die);
 }
-void apply_step(board_array& b, colour_code mover, int start, int die)
-{
-    if (mover == BLACK)
-        black_apply(b, start, die);
-    else
-        white_apply(b, start, die);
-}
 
 bool bears_off(colour_code mover, int destination) { return mover == BLACK ? destination > 24 : destination < 1; }
 
@@ -266,7 +237,7 @@ bool check_steps(const parsed_move& m, int die1, int die2, colour_code mover)
             con_printf("Point %d is not occupied by %s.", q, name);
             return false;
         }
-        if (!bar_rule_allows(count_of(scratch[bar], mover), s == bar)) {
+        if (!step_rules::bar_rule_allows(count_of(scratch[bar], mover), s == bar)) {
             show_message_start();
             con_printf("You canna do that! You have players on the bar!");
             return false;
@@ -285,9 +256,9 @@ bool check_steps(const parsed_move& m, int die1, int die2, colour_code mover)
 
 int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOVE_STEPS])
 {
-    std::string tidy;
+    const std::string tidy = spaces_tidied(text);
     parsed_move m;
-    if (!parse_move(spaces_forgiven(text, tidy), mover, m, true) || m.start_count != m.die_count ||
+    if (!parse_move(tidy.c_str(), mover, m, true) || m.start_count != m.die_count ||
         m.missing || m.start_count > MAX_MOVE_STEPS)
         return 0;
     for (int k = 0; k < m.start_count; ++k)
@@ -295,13 +266,12 @@ int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOV
     return m.start_count;
 }
 
-int do_move(colour_code colour, int die1, int die2, const char* text, int required, bool flip)
+int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip)
 {
-    const colour_code mover = colour;
     const colour_code other_side = opponent(mover);
-    std::string tidy;
+    const std::string tidy = spaces_tidied(text);
     parsed_move m;
-    if (!parse_move(spaces_forgiven(text, tidy), mover, m))
+    if (!parse_move(tidy.c_str(), mover, m))
         return 0;
 
     // A number left out (13//3, 13/3/, b3) is as little understood as a

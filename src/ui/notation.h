@@ -3,9 +3,10 @@
 
 #include "engine/board.h"
 
-// Parses `text` in move notation for `mover` (any code but Black's moves
-// White), checks every step on a scratch board, and only then applies them
-// through place_piece.
+// Parses `text` in move notation for `mover`, checks every step on a
+// scratch board, and only then applies them through move_checker, which
+// moves them on the live board and on the screen; a blot hit goes to its
+// side's bar first.
 // Returns the number of steps applied, or 0 (with a message on row 18,
 // except for the empty text) when the move is rejected.
 int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip);

@@ -14,12 +14,12 @@ enum class pace_moment {
     game_end,       // the end message between the games of a counted run
 };
 
-// Holds the screen for the moment's time when pacing is on; otherwise, and
-// without a terminal, it returns at once.
-// With -W every moment is held and keys typed meanwhile are dropped. Without
-// it, in a game with a person, the moments of the computer's turn and every
-// double's answer are held; the first key typed during those holds ends the
-// rest of the turn's holds and is thrown away.
+// Holds the screen for the moment's time where the moment is held; without
+// a terminal it returns at once. With -W every moment is held and keys typed
+// meanwhile are dropped. Without it, in a game with a person, the moments of
+// the computer's turn and every double's answer are held, and no others; the
+// first key typed during those holds ends the rest of the turn's holds and
+// is thrown away.
 void pace(pace_moment moment);
 
 // Who is at the table for the turn that starts: whether a person plays in

@@ -9,6 +9,14 @@ namespace {
 
 constexpr int DUMP_EVALUATIONS_LEVEL = 3;
 
+// The counters of a scored position on the dump rows, then a wait for a key
+// so that it can be read.
+void dump_scored_position(const board_array& scratch)
+{
+    dump_counters(scratch);
+    get_key();
+}
+
 }  // namespace
 
 void show_search_progress(colour_code colour, search_progress progress)
@@ -17,12 +25,6 @@ void show_search_progress(colour_code colour, search_progress progress)
         put_text(NOTICE_ROW, NOTICE_COL, NOTICE_BLANK, ATTR_TEXT);
     else
         put_text(NOTICE_ROW, NOTICE_COL, colour == BLACK ? "Thinking..." : "Hmmm.......", ATTR_TEXT);
-}
-
-void dump_scored_position(const board_array& scratch)
-{
-    dump_counters(scratch);
-    get_key();
 }
 
 void add_search_display(search_hooks& hooks)

@@ -8,10 +8,6 @@
 // search gets long; blanked when any choosing search ends.
 void show_search_progress(colour_code colour, search_progress progress);
 
-// The counters of a scored position on the dump rows, then a wait for a key
-// so that it can be read.
-void dump_scored_position(const board_array& scratch);
-
 // Lets a search show itself: the notice always, and the dump of every
 // scored position while the debug level is 3. The other hooks are left as
 // they are.

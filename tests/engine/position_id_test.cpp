@@ -143,6 +143,24 @@ TEST(PositionId, RefusesWhatIsNoPosition)
     }
 }
 
+TEST(PositionId, ShapeOfTheText)
+{
+    // Fourteen Base64 characters have the shape, whether or not they spell
+    // a position; anything shorter, longer or outside Base64 has not.
+    struct shape {
+        const char* text;
+        bool is_id;
+    };
+    const shape cases[] = {
+        {"4HPwATDgc/ABMA", true},   {"//////////////", true},  {"AAAAAAAAAAAAAA", true},
+        {"zz09+/zz09+/zz", true},   {"4HPwATDgc/ABM", false},  {"4HPwATDgc/ABMAA", false},
+        {"4HPwATDgc/AB-A", false},  {"4HPw ATDgc/ABM", false}, {"4HPwATDgc/ABM=", false},
+        {"", false},
+    };
+    for (const shape& c : cases)
+        EXPECT_EQ(is_position_id_text(c.text), c.is_id) << '"' << c.text << '"';
+}
+
 TEST(MatchId, FieldsAndTheirLimits)
 {
     match_key m;
