@@ -3,6 +3,7 @@
 #include "player/net_moves.h"
 
 #include "engine/side_frame.h"
+#include "player/candidate_walk.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ struct reach_walk {
     board_array b;
     int dice[4];
     int starts[4];  // in the mover's view
-    int bar;        // the mover's checkers on its bar before the move
     int max_steps;  // 2, or 4 for a double
 
     // A position is known by the mover's checkers on its bar and points and
@@ -67,10 +67,11 @@ struct reach_walk {
         if constexpr (Depth < 4) {
             if (Depth < max_steps) {
                 const int die = dice[Depth];
-                const int last_start = Depth < bar ? 0 : 24;
-                for (int p = 0; p <= last_start; ++p) {
-                    if (!legal_in<Colour>(b, p, die))
-                        continue;
+                const side_masks m = masks_in<Colour>(b);
+                std::uint32_t legal = step_rules::bar_rule_starts(
+                    f::mine(b, step_rules::BAR), step_rules::legal_starts(m.own, m.blocked, die));
+                for (; legal != 0; legal &= legal - 1) {
+                    const int p = __builtin_ctz(legal);
                     moved = true;
                     starts[Depth] = p;
                     const bool hit = apply_in<Colour>(b, p, die);
@@ -85,14 +86,10 @@ struct reach_walk {
 
     void run(int die1, int die2)
     {
-        bar = f::mine(b, 0);
         max_steps = die1 == die2 ? 4 : 2;
         const int passes = die1 == die2 ? 1 : 2;
         for (int pass = 0; pass < passes; ++pass) {
-            dice[0] = pass == 0 ? die1 : die2;
-            dice[1] = pass == 0 ? die2 : die1;
-            dice[2] = die1;
-            dice[3] = die2;
+            fill_dice_slots(dice, die1, die2, pass);
             walk<0>();
         }
     }
@@ -132,8 +129,8 @@ const reachable_positions& position_finder::find(const board_array& b, colour_co
     result_.moves.clear();
     forget_positions();
     if (colour == BLACK)
-        reach_walk<BLACK>{*this, b, {}, {}, 0, 0}.run(die1, die2);
+        reach_walk<BLACK>{*this, b, {}, {}, 0}.run(die1, die2);
     else
-        reach_walk<WHITE>{*this, b, {}, {}, 0, 0}.run(die1, die2);
+        reach_walk<WHITE>{*this, b, {}, {}, 0}.run(die1, die2);
     return result_;
 }
