@@ -164,10 +164,7 @@ void walk_candidates(colour_code colour, int die1, int die2, int count, Scorer& 
 {
     candidate_walk<Scorer, Collector> w{};
     w.colour = colour;
-    if (colour == BLACK)
-        load_black_view(w.b, board);
-    else
-        load_white_view(w.b, board);
+    load_view(w.b, board, colour);
     w.max_steps = die1 == die2 ? 4 : 2;
     w.wanted = count;
     w.scorer = &scorer;
