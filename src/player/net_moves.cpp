@@ -33,18 +33,13 @@ struct reach_walk {
             r.dice_used = length;
             r.positions.clear();
             r.moves.clear();
-            finder.forget_positions();
+            finder.seen_.clear();
         }
-        std::uint64_t low = 0;
-        std::uint64_t high = 0;
-        for (int i = 0; i < 16; ++i)
-            low |= static_cast<std::uint64_t>(f::mine(b, i)) << (4 * i);
-        for (int i = 16; i <= 24; ++i)
-            high |= static_cast<std::uint64_t>(f::mine(b, i)) << (4 * (i - 16));
+        std::uint32_t hit = 0;
         for (int i = 1; i <= 24; ++i)
             if (f::hits(b, i) != 0)
-                high |= std::uint64_t{1} << (36 + i - 1);
-        if (!finder.first_sighting(low, high))
+                hit |= step_rules::bit(i);
+        if (!finder.seen_.add_new(position_key_of([&](int i) { return f::mine(b, i); }, hit)))
             return;
         board_array live = b;
         for (int i = 1; i <= 24; ++i) {
@@ -95,39 +90,14 @@ struct reach_walk {
     }
 };
 
-position_finder::position_finder() : seen_(SEEN_SLOTS, slot{0, 0, 0}) {}
-
-void position_finder::forget_positions()
-{
-    if (++generation_ != 0)
-        return;
-    // The counter wrapped: clear every slot once.
-    for (slot& s : seen_)
-        s.generation = 0;
-    generation_ = 1;
-}
-
-bool position_finder::first_sighting(std::uint64_t low, std::uint64_t high)
-{
-    std::uint64_t h = (low ^ (high * 0x9e3779b97f4a7c15ULL)) * 0xff51afd7ed558ccdULL;
-    h ^= h >> 29;
-    for (std::size_t i = h & (SEEN_SLOTS - 1);; i = (i + 1) & (SEEN_SLOTS - 1)) {
-        slot& s = seen_[i];
-        if (s.generation != generation_) {
-            s = slot{low, high, generation_};
-            return true;
-        }
-        if (s.low == low && s.high == high)
-            return false;
-    }
-}
+position_finder::position_finder() : seen_(SEEN_SLOTS) {}
 
 const reachable_positions& position_finder::find(const board_array& b, colour_code colour, int die1, int die2)
 {
     result_.dice_used = -1;
     result_.positions.clear();
     result_.moves.clear();
-    forget_positions();
+    seen_.clear();
     if (colour == BLACK)
         reach_walk<BLACK>{*this, b, {}, {}, 0}.run(die1, die2);
     else
