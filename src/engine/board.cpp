@@ -56,9 +56,3 @@ board_array starting_position()
         ++count_of(b[static_cast<std::size_t>(p.point)], p.colour);
     return b;
 }
-
-void set_up_position()
-{
-    for (const placement& p : STARTING_ORDER)
-        place_piece(-1, p.point, p.colour);
-}

@@ -59,9 +59,6 @@ const std::array<placement, STARTING_CHECKERS>& starting_order();
 // The starting position, as a board of its own.
 board_array starting_position();
 
-// Adds the checkers of the starting position to an empty `board`.
-void set_up_position();
-
 // Moves one checker of `colour` from `from` to `to` on the live board.
 // from = -1 is a new checker; a `to` beyond the colour's home end is a
 // checker borne off. Checks no rule and draws nothing: whoever shows the

@@ -24,4 +24,3 @@ constexpr colour_code winner_of(game_result_code result) { return result == WON_
 // The numeric code, where one is written out.
 constexpr int code_of(colour_code c) { return static_cast<int>(c); }
 constexpr int code_of(cube_owner_code c) { return static_cast<int>(c); }
-constexpr int code_of(game_result_code c) { return static_cast<int>(c); }

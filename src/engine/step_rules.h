@@ -35,16 +35,19 @@ constexpr bool may_bear_off(std::uint32_t own, int p, int die)
 // The start points (0 to 24) from which a step of `die` (1 to 6) is legal:
 // one of ours stands there, and it lands on a point not held by two or more
 // of the opponent's (`blocked`), or it bears off as may_bear_off allows.
+// With every checker home, may_bear_off leaves two starts among those that
+// bear off: the point the die takes exactly off, and the farthest of ours
+// when the die is larger than it needs (no checker of ours farther from
+// home than it).
 constexpr std::uint32_t legal_starts(std::uint32_t own, std::uint32_t blocked, int die)
 {
     own &= below(LAST_POINT + 1);
     std::uint32_t starts = own & below(LAST_POINT + 1 - die) & ~(blocked >> die);
-    if (all_home(own)) {
-        for (std::uint32_t off = own & ~below(LAST_POINT + 1 - die); off != 0; off &= off - 1) {
-            const int p = __builtin_ctz(off);
-            if (may_bear_off(own, p, die))
-                starts |= bit(p);
-        }
+    if (all_home(own) && own != 0) {
+        starts |= own & bit(LAST_POINT + 1 - die);
+        const int farthest = __builtin_ctz(own);
+        if (farthest + die > LAST_POINT + 1)
+            starts |= bit(farthest);
     }
     return starts;
 }

@@ -51,7 +51,6 @@ void first(int die1, int die2, colour_code colour, char* text)
     }
     for (const auto& row : book) {
         if (row.high == die1 && row.low == die2) {
-            // Any colour code other than White's takes Black's text.
             std::snprintf(text, MOVE_TEXT_SIZE, "%s", row.text[colour == WHITE ? 0 : 1]);
             return;
         }

@@ -81,8 +81,7 @@ struct candidate_walk {
     colour_code colour;
     int dice[4];
     int starts[4];  // in the mover's view
-    int max_steps;  // 2, or 4 for a double
-    int wanted;     // the number of steps of a candidate
+    int wanted;     // the number of steps of a candidate: 1 to 2, or to 4 for a double
     int evaluated;  // candidates scored so far
     Scorer* scorer;
     Collector* collector;
@@ -147,7 +146,7 @@ struct candidate_walk {
             if (last) {
                 take_applied<observed>();
             } else if constexpr (length < 4) {
-                choose<depth + 1, observed>();  // wanted is at most max_steps: a step is left
+                choose<depth + 1, observed>();  // length < wanted <= 4: a step is left
             }
             take_back_step(b, p, die, hit);
         }
@@ -162,19 +161,16 @@ template <typename Scorer, typename Collector>
 void walk_candidates(colour_code colour, int die1, int die2, int count, Scorer& scorer, Collector& collector,
                      const search_hooks& hooks)
 {
+    const int max_steps = die1 == die2 ? 4 : 2;
+    if (count < 1 || count > max_steps)
+        return;
     candidate_walk<Scorer, Collector> w{};
     w.colour = colour;
-    if (colour == BLACK)
-        load_black_view(w.b, board);
-    else
-        load_white_view(w.b, board);
-    w.max_steps = die1 == die2 ? 4 : 2;
+    load_view(w.b, board, colour);
     w.wanted = count;
     w.scorer = &scorer;
     w.collector = &collector;
     w.hooks = &hooks;
-    if (count < 1 || count > w.max_steps)
-        return;
     const bool observed = hooks.candidate_observer || hooks.position_dump;
     const int passes = die1 == die2 ? 1 : 2;
     for (int pass = 0; pass < passes; ++pass) {

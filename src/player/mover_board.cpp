@@ -6,7 +6,7 @@
 namespace {
 
 template <colour_code Colour>
-void load_view(mover_board& b, const board_array& s, bool scoring)
+void load_view_of(mover_board& b, const board_array& s, bool scoring)
 {
     using f = side_frame<Colour>;
     using namespace mover_detail;
@@ -69,8 +69,13 @@ board_array board_numbering_of(const mover_board& b)
 
 }  // namespace
 
-void load_black_view(mover_board& b, const board_array& scratch, bool scoring) { load_view<BLACK>(b, scratch, scoring); }
-void load_white_view(mover_board& b, const board_array& scratch, bool scoring) { load_view<WHITE>(b, scratch, scoring); }
+void load_view(mover_board& b, const board_array& scratch, colour_code colour, bool scoring)
+{
+    if (colour == BLACK)
+        load_view_of<BLACK>(b, scratch, scoring);
+    else
+        load_view_of<WHITE>(b, scratch, scoring);
+}
 
 board_array board_numbering(const mover_board& b, colour_code colour)
 {
@@ -80,9 +85,6 @@ board_array board_numbering(const mover_board& b, colour_code colour)
 i16 score_scratch(colour_code colour, const board_array& scratch)
 {
     mover_board b;
-    if (colour == BLACK)
-        load_black_view(b, scratch);
-    else
-        load_white_view(b, scratch);
+    load_view(b, scratch, colour);
     return score_position(b);
 }

@@ -45,18 +45,17 @@ struct mover_board {
     int pips;                  // the race's weighted pip count
 };
 
-// The board in the mover's view; `scratch` may show hits. Without `scoring`
-// only what the rules need is set (for counting searches).
-void load_black_view(mover_board& b, const board_array& scratch, bool scoring = true);
-void load_white_view(mover_board& b, const board_array& scratch, bool scoring = true);
-
-// The evaluation of a scratch position just after a move of `colour`:
-// loaded into the mover's view and scored (score_position, below).
-i16 score_scratch(colour_code colour, const board_array& scratch);
+// The board in the view of `colour`, the mover; `scratch` may show hits.
+// Without `scoring` only what the rules need is set (for counting searches).
+void load_view(mover_board& b, const board_array& scratch, colour_code colour, bool scoring = true);
 
 // The position back in the board's own numbering, as a scratch board (the
 // blots hit counted in `hits`); `colour` is the mover's.
 board_array board_numbering(const mover_board& b, colour_code colour);
+
+// The evaluation of a scratch position just after a move of `colour`:
+// loaded into the mover's view and scored (score_position, below).
+i16 score_scratch(colour_code colour, const board_array& scratch);
 
 namespace mover_detail {
 

@@ -3,6 +3,7 @@
 #include "player/net_moves.h"
 
 #include "engine/side_frame.h"
+#include "player/candidate_walk.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ struct reach_walk {
     board_array b;
     int dice[4];
     int starts[4];  // in the mover's view
-    int bar;        // the mover's checkers on its bar before the move
     int max_steps;  // 2, or 4 for a double
 
     // A position is known by the mover's checkers on its bar and points and
@@ -33,18 +33,13 @@ struct reach_walk {
             r.dice_used = length;
             r.positions.clear();
             r.moves.clear();
-            finder.forget_positions();
+            finder.seen_.clear();
         }
-        std::uint64_t low = 0;
-        std::uint64_t high = 0;
-        for (int i = 0; i < 16; ++i)
-            low |= static_cast<std::uint64_t>(f::mine(b, i)) << (4 * i);
-        for (int i = 16; i <= 24; ++i)
-            high |= static_cast<std::uint64_t>(f::mine(b, i)) << (4 * (i - 16));
+        std::uint32_t hit = 0;
         for (int i = 1; i <= 24; ++i)
             if (f::hits(b, i) != 0)
-                high |= std::uint64_t{1} << (36 + i - 1);
-        if (!finder.first_sighting(low, high))
+                hit |= step_rules::bit(i);
+        if (!finder.seen_.add_new(position_key_of([&](int i) { return f::mine(b, i); }, hit)))
             return;
         board_array live = b;
         for (int i = 1; i <= 24; ++i) {
@@ -67,10 +62,11 @@ struct reach_walk {
         if constexpr (Depth < 4) {
             if (Depth < max_steps) {
                 const int die = dice[Depth];
-                const int last_start = Depth < bar ? 0 : 24;
-                for (int p = 0; p <= last_start; ++p) {
-                    if (!legal_in<Colour>(b, p, die))
-                        continue;
+                const side_masks m = masks_in<Colour>(b);
+                std::uint32_t legal = step_rules::bar_rule_starts(
+                    f::mine(b, step_rules::BAR), step_rules::legal_starts(m.own, m.blocked, die));
+                for (; legal != 0; legal &= legal - 1) {
+                    const int p = __builtin_ctz(legal);
                     moved = true;
                     starts[Depth] = p;
                     const bool hit = apply_in<Colour>(b, p, die);
@@ -85,55 +81,26 @@ struct reach_walk {
 
     void run(int die1, int die2)
     {
-        bar = f::mine(b, 0);
         max_steps = die1 == die2 ? 4 : 2;
         const int passes = die1 == die2 ? 1 : 2;
         for (int pass = 0; pass < passes; ++pass) {
-            dice[0] = pass == 0 ? die1 : die2;
-            dice[1] = pass == 0 ? die2 : die1;
-            dice[2] = die1;
-            dice[3] = die2;
+            fill_dice_slots(dice, die1, die2, pass);
             walk<0>();
         }
     }
 };
 
-position_finder::position_finder() : seen_(SEEN_SLOTS, slot{0, 0, 0}) {}
-
-void position_finder::forget_positions()
-{
-    if (++generation_ != 0)
-        return;
-    // The counter wrapped: clear every slot once.
-    for (slot& s : seen_)
-        s.generation = 0;
-    generation_ = 1;
-}
-
-bool position_finder::first_sighting(std::uint64_t low, std::uint64_t high)
-{
-    std::uint64_t h = (low ^ (high * 0x9e3779b97f4a7c15ULL)) * 0xff51afd7ed558ccdULL;
-    h ^= h >> 29;
-    for (std::size_t i = h & (SEEN_SLOTS - 1);; i = (i + 1) & (SEEN_SLOTS - 1)) {
-        slot& s = seen_[i];
-        if (s.generation != generation_) {
-            s = slot{low, high, generation_};
-            return true;
-        }
-        if (s.low == low && s.high == high)
-            return false;
-    }
-}
+position_finder::position_finder() : seen_(SEEN_SLOTS) {}
 
 const reachable_positions& position_finder::find(const board_array& b, colour_code colour, int die1, int die2)
 {
     result_.dice_used = -1;
     result_.positions.clear();
     result_.moves.clear();
-    forget_positions();
+    seen_.clear();
     if (colour == BLACK)
-        reach_walk<BLACK>{*this, b, {}, {}, 0, 0}.run(die1, die2);
+        reach_walk<BLACK>{*this, b, {}, {}, 0}.run(die1, die2);
     else
-        reach_walk<WHITE>{*this, b, {}, {}, 0, 0}.run(die1, die2);
+        reach_walk<WHITE>{*this, b, {}, {}, 0}.run(die1, die2);
     return result_;
 }

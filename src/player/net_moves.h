@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "player/position_table.h"
 
 // A move: its steps in order, start points in the board's numbering.
 struct step_list {
@@ -32,18 +33,9 @@ public:
     const reachable_positions& find(const board_array& b, colour_code colour, int die1, int die2);
 
 private:
-    struct slot {
-        std::uint64_t low;
-        std::uint64_t high;
-        std::uint32_t generation;
-    };
     template <colour_code Colour>
     friend struct reach_walk;
 
-    void forget_positions();
-    bool first_sighting(std::uint64_t low, std::uint64_t high);
-
-    std::vector<slot> seen_;
-    std::uint32_t generation_ = 0;
+    position_table seen_;
     reachable_positions result_;
 };

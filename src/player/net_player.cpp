@@ -2,7 +2,6 @@
 // and the choice between the levels.
 #include "player/net_player.h"
 
-#include <array>
 #include <cstdint>
 
 #include "player/book.h"
@@ -10,6 +9,7 @@
 #include "player/cube.h"
 #include "player/net.h"
 #include "player/net_cube.h"
+#include "player/position_table.h"
 
 namespace {
 
@@ -21,58 +21,9 @@ int positions_scored = 0;
 constexpr float SCORE_SCALE = 10000.0f;
 
 // The positions a search has scored, so that a position reached by several
-// moves is scored once: the mover's checkers (4 bits for each of its bar
-// and points) and the points where it hit. A generation number empties the
-// table between searches.
-class position_scores {
-public:
-    bool find(std::uint64_t low, std::uint64_t high, i16& score) const
-    {
-        for (std::size_t i = slot_of(low, high);; i = (i + 1) & (SLOTS - 1)) {
-            const entry& e = entries_[i];
-            if (e.generation != generation_)
-                return false;
-            if (e.low == low && e.high == high) {
-                score = e.score;
-                return true;
-            }
-        }
-    }
-    void add(std::uint64_t low, std::uint64_t high, i16 score)
-    {
-        std::size_t i = slot_of(low, high);
-        while (entries_[i].generation == generation_)
-            i = (i + 1) & (SLOTS - 1);
-        entries_[i] = entry{low, high, generation_, score};
-    }
-    void clear()
-    {
-        if (++generation_ != 0)
-            return;
-        for (entry& e : entries_)
-            e.generation = 0;
-        generation_ = 1;
-    }
-
-private:
-    // Far more than the distinct positions of any roll (a few hundred).
-    static constexpr std::size_t SLOTS = 1u << 13;
-    struct entry {
-        std::uint64_t low;
-        std::uint64_t high;
-        std::uint32_t generation;
-        i16 score;
-    };
-    static std::size_t slot_of(std::uint64_t low, std::uint64_t high)
-    {
-        std::uint64_t h = (low ^ (high * 0x9e3779b97f4a7c15ULL)) * 0xff51afd7ed558ccdULL;
-        return static_cast<std::size_t>(h ^ (h >> 29)) & (SLOTS - 1);
-    }
-    std::array<entry, SLOTS> entries_{};
-    std::uint32_t generation_ = 1;
-};
-
-position_scores scores;
+// moves is scored once; far more slots than the distinct positions of any
+// roll (a few hundred).
+position_table scores(1u << 13);
 
 // The position after a candidate, seen by the side on roll next: the
 // opponent, whose point j is the mover's 25 - j and whose bar holds the
@@ -100,18 +51,12 @@ struct net_scorer {
 
     i16 position(const mover_board& b)
     {
-        std::uint64_t low = 0;
-        std::uint64_t high = 0;
-        for (int i = 0; i < 16; ++i)
-            low |= static_cast<std::uint64_t>(b.mine[i]) << (4 * i);
-        for (int i = 16; i <= 24; ++i)
-            high |= static_cast<std::uint64_t>(b.mine[i]) << (4 * (i - 16));
-        high |= static_cast<std::uint64_t>(b.hit) << 36;
+        const position_key key = position_key_of([&](int i) { return b.mine[i]; }, b.hit);
         i16 score;
-        if (scores.find(low, high, score))
+        if (scores.find(key, score))
             return score;
         score = score_of(next_view(b));
-        scores.add(low, high, score);
+        scores.add(key, score);
         ++positions_scored;
         return score;
     }

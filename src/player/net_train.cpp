@@ -131,22 +131,17 @@ void td_update(net_weights& w, const net_inputs& in, const net_outputs& target, 
 net_choice choose_by_net(const net_weights& w, const reachable_positions& r, colour_code mover)
 {
     const colour_code next = opponent(mover);
-    net_choice best{nullptr, -1e9f, false, {}};
+    net_choice best{nullptr, 0.0f, false, {}};
     for (const board_array& p : r.positions) {
         if (!has_checkers(p, mover)) {
             const float points = static_cast<float>(points_won(p, mover));
-            if (points > best.equity)
+            if (best.position == nullptr || points > best.equity)
                 best = net_choice{&p, points, true, {}};
             continue;
         }
-        if (r.positions.size() == 1) {
-            best = net_choice{&p, 0.0f, false, evaluate(w, net_position_of(p, next))};
-            best.equity = -cubeless_equity(best.after);
-            break;
-        }
         const net_outputs after = evaluate(w, net_position_of(p, next));
         const float equity = -cubeless_equity(after);
-        if (equity > best.equity)
+        if (best.position == nullptr || equity > best.equity)
             best = net_choice{&p, equity, false, after};
     }
     return best;

@@ -55,10 +55,7 @@ void search(int die1, int die2, search_mode mode, int& count, char* text, const 
 int count_dice(colour_code colour, int die1, int die2)
 {
     mover_board b;
-    if (colour == BLACK)
-        load_black_view(b, board, false);
-    else
-        load_white_view(b, board, false);
+    load_view(b, board, colour, false);
     const int max_steps = die1 == die2 ? 4 : 2;
     const int passes = die1 == die2 ? 1 : 2;
     int count = 0;

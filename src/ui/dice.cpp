@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/random.h"
+#include "engine/step_rules.h"
 #include "screen/console.h"
 #include "ui/board_display.h"
 #include "ui/command_buffer.h"
@@ -24,8 +25,6 @@ const char* const faces[6][2][3] = {
     {{"O   O", "O   O", "O   O"}, {"O O O", "     ", "O O O"}},
 };
 
-bool valid_die(int d) { return d >= 1 && d <= 6; }
-
 // Asks for the dice on row 18 until two numbers from 1 to 6 are typed.
 void read_typed_dice(int& die1, int& die2)
 {
@@ -39,8 +38,8 @@ void read_typed_dice(int& die1, int& die2)
         read_command(line);
         int values[2] = {0, 0};
         const char* rest = nullptr;
-        if (scan_integers(line, values, 2, &rest) == 2 && only_blanks(rest) && valid_die(values[0]) &&
-            valid_die(values[1])) {
+        if (scan_integers(line, values, 2, &rest) == 2 && only_blanks(rest) && step_rules::valid_die(values[0]) &&
+            step_rules::valid_die(values[1])) {
             die1 = values[0];
             die2 = values[1];
             return;
@@ -53,9 +52,9 @@ void roll_animated(int& die1, int& die2)
 {
     const int passes = random_mod(30) + 1;
     for (int k = 0; k < passes; ++k) {
-        die1 = random_mod(6) + 1;
+        die1 = random_die();
         draw_die(1, die1);
-        die2 = random_mod(6) + 1;
+        die2 = random_die();
         draw_die(0, die2);
         pace(pace_moment::die_face);
     }
@@ -66,7 +65,7 @@ void roll_animated(int& die1, int& die2)
 void draw_die(int box, int value)
 {
     const int orientation = random_mod(2);  // drawn on every call, whatever the value
-    if (!valid_die(value) || !screen_drawn())
+    if (!step_rules::valid_die(value) || !screen_drawn())
         return;
     const int row = (box == 1 ? UPPER_BOX_ROW : LOWER_BOX_ROW) + FACE_ROW_OFFSET;
     const int col = (box == 1 ? UPPER_BOX_COL : LOWER_BOX_COL) + FACE_COL_OFFSET;

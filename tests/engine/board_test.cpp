@@ -7,9 +7,7 @@ namespace {
 
 TEST(BoardModel, StartingPosition)
 {
-    clear_board();
-    set_up_position();
-    EXPECT_EQ(board, starting_board());
+    EXPECT_EQ(starting_position(), starting_board());
 }
 
 TEST(BoardModel, StartingOrderGrowsTheStacksSideBySide)

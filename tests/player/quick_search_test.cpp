@@ -93,7 +93,7 @@ TEST(QuickSearch, EvaluationMatchesThePlainRules)
             ASSERT_EQ(score_scratch(colour, s), reference_eval(colour, s)) << "colour " << colour << " position " << n;
             // The mover's view, read back in the board's numbering, is the scratch board.
             mover_board b;
-            colour == BLACK ? load_black_view(b, s) : load_white_view(b, s);
+            load_view(b, s, colour);
             ASSERT_EQ(board_numbering(b, colour), s);
         }
         with_hits += s[5].hits + s[20].hits != 0;
