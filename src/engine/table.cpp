@@ -1,0 +1,190 @@
+// The table's actions and their undo.
+#include "engine/table.h"
+
+#include <cassert>
+
+namespace {
+
+int code(colour_code c) { return static_cast<int>(c); }
+
+void end_game(table_state& s, colour_code winner, win_kind kind)
+{
+    s.result = won_by(winner);
+    s.won_as = kind;
+    s.points_won = static_cast<std::int32_t>(kind) * s.cube_value;
+    s.score[code(winner)] += s.points_won;
+}
+
+// One step on the table's board: a blot hit goes to its side's bar.
+void apply_step(table_state& s, colour_code side, checker_step& step)
+{
+    const colour_code other = opponent(side);
+    const int to = step_destination(side, step.from, step.die);
+    --count_of(s.points[static_cast<std::size_t>(step.from)], side);
+    if (bears_off(side, to)) {
+        ++s.off[code(side)];
+        step.hit = false;
+        return;
+    }
+    point_counts& landing = s.points[static_cast<std::size_t>(to)];
+    step.hit = count_of(landing, other) == 1;
+    if (step.hit) {
+        count_of(landing, other) = 0;
+        ++count_of(s.points[static_cast<std::size_t>(bar_of(other))], other);
+    }
+    ++count_of(landing, side);
+}
+
+void apply_move(table_state& s, table_action& a)
+{
+    const colour_code side = s.on_roll;
+    a.move.side = side;
+    for (int i = 0; i < a.move.count; ++i)
+        apply_step(s, side, a.move.steps[static_cast<std::size_t>(i)]);
+    s.first_turn = false;
+    if (checkers_on_board(s.points, side) == 0) {
+        end_game(s, side, win_kind_of(s.points, side));
+        return;
+    }
+    s.on_roll = opponent(side);
+    s.die1 = 0;
+    s.die2 = 0;
+}
+
+int sum_counts(const board_array& b, colour_code colour, int from, int to)
+{
+    int total = 0;
+    for (int p = from; p <= to; ++p)
+        total += count_of(b[static_cast<std::size_t>(p)], colour);
+    return total;
+}
+
+}  // namespace
+
+table_action table_action::opening(int white_die, int black_die, std::uint32_t drawn_from)
+{
+    table_action a;
+    a.kind = action_kind::opening_roll;
+    a.die1 = white_die;
+    a.die2 = black_die;
+    a.drawn_from = drawn_from;
+    return a;
+}
+
+table_action table_action::rolled(int die1, int die2, std::uint32_t drawn_from)
+{
+    table_action a;
+    a.kind = action_kind::roll;
+    a.die1 = die1;
+    a.die2 = die2;
+    a.drawn_from = drawn_from;
+    return a;
+}
+
+table_action table_action::moved(const checker_move& m)
+{
+    table_action a;
+    a.kind = action_kind::move;
+    a.move = m;
+    return a;
+}
+
+table_action table_action::of(action_kind kind)
+{
+    table_action a;
+    a.kind = kind;
+    return a;
+}
+
+table_action table_action::position_set(const board_array& b, colour_code side)
+{
+    table_action a;
+    a.kind = action_kind::set_position;
+    a.position = b;
+    a.side = side;
+    return a;
+}
+
+table::table(std::int32_t white_score, std::int32_t black_score, std::uint32_t dice_state)
+{
+    now_.points = starting_position();
+    now_.score[code(WHITE)] = white_score;
+    now_.score[code(BLACK)] = black_score;
+    now_.dice_state = dice_state;
+}
+
+void table::apply(const table_action& action)
+{
+    assert(!over());
+    before_.push_back(now_);
+    actions_.push_back(action);
+    table_action& a = actions_.back();
+    table_state& s = now_;
+    switch (a.kind) {
+    case action_kind::opening_roll:
+        s.on_roll = a.die1 > a.die2 ? WHITE : BLACK;
+        s.die1 = a.die1;
+        s.die2 = a.die2;
+        s.first_turn = true;
+        break;
+    case action_kind::roll:
+        s.die1 = a.die1;
+        s.die2 = a.die2;
+        break;
+    case action_kind::move:
+        apply_move(s, a);
+        break;
+    case action_kind::double_offer:
+        s.double_offered = true;
+        break;
+    case action_kind::take:
+        s.double_offered = false;
+        s.cube_value *= 2;
+        s.cube_owner = cube_owned_by(opponent(s.on_roll));
+        break;
+    case action_kind::pass:
+        s.double_offered = false;
+        end_game(s, s.on_roll, win_kind::single);
+        break;
+    case action_kind::quit:
+        end_game(s, opponent(s.on_roll), win_kind::single);
+        break;
+    case action_kind::set_position:
+        s.points = a.position;
+        for (point_counts& p : s.points)
+            p.hits = 0;
+        for (const colour_code c : {WHITE, BLACK})
+            s.off[code(c)] = CHECKERS_PER_SIDE - checkers_on_board(s.points, c);
+        s.on_roll = a.side;
+        break;
+    }
+}
+
+bool table::undo()
+{
+    if (actions_.empty())
+        return false;
+    const table_action& last = actions_.back();
+    const bool drew = last.kind == action_kind::opening_roll || last.kind == action_kind::roll;
+    now_ = before_.back();
+    if (drew)
+        now_.dice_state = last.drawn_from;  // the same dice come again
+    before_.pop_back();
+    actions_.pop_back();
+    return true;
+}
+
+int checkers_on_board(const board_array& b, colour_code colour)
+{
+    return colour == WHITE ? sum_counts(b, WHITE, 1, 25) : sum_counts(b, BLACK, 0, 24);
+}
+
+win_kind win_kind_of(const board_array& b, colour_code winner)
+{
+    const colour_code loser = opponent(winner);
+    // The loser's checkers in the winner's home board or on the loser's bar.
+    const bool behind = winner == BLACK ? sum_counts(b, WHITE, 19, 25) > 0 : sum_counts(b, BLACK, 0, 6) > 0;
+    if (behind)
+        return win_kind::backgammon;
+    return checkers_on_board(b, loser) == CHECKERS_PER_SIDE ? win_kind::gammon : win_kind::single;
+}

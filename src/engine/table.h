@@ -1,0 +1,106 @@
+// The table: the state of play of one game as one value (the position with
+// the checkers borne off, the side on roll, the dice, the cube, the score,
+// the match around the game and its result) and the history of the game as
+// a list of actions. apply changes the table by one action; undo walks it
+// back by one, to the game's start if need be.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/game_codes.h"
+#include "engine/move.h"
+
+constexpr int CHECKERS_PER_SIDE = 15;
+
+// How a game was won, as velk scores it.
+enum class win_kind : std::uint8_t { single = 1, gammon = 2, backgammon = 3 };
+
+// Everything of the game but its history.
+struct table_state {
+    board_array points{};      // the checkers on the bar and the points (`hits` always 0)
+    int off[2] = {0, 0};       // borne off, by colour code
+    colour_code on_roll = WHITE;
+    int die1 = 0;              // the dice of the turn under way; 0 before the roll
+    int die2 = 0;
+    bool first_turn = true;    // the opening roll's dice are the first move's
+    int cube_value = 1;
+    cube_owner_code cube_owner = CUBE_CENTRED;
+    bool double_offered = false;
+    std::int32_t score[2] = {0, 0};  // points won before this game and, once it ends, with it
+    int match_length = 0;      // 0: a money session
+    bool crawford = false;     // this is the Crawford game of a match
+    game_result_code result = GAME_GOES_ON;
+    win_kind won_as = win_kind::single;
+    std::int32_t points_won = 0;
+    std::uint32_t dice_state = 0;  // the state of the game's random stream
+
+    bool operator==(const table_state&) const = default;
+};
+
+enum class action_kind : std::uint8_t {
+    opening_roll,  // one die each; the higher starts, with both dice as its roll
+    roll,          // the side on roll's dice
+    move,          // the side on roll's move (no steps: the roll could not be used, or a dance)
+    double_offer,  // the side on roll doubles
+    take,          // the side doubled takes: the cube turns and is its
+    pass,          // the side doubled passes: the doubler wins the cube's value
+    quit,          // the side on roll gives up: a single game at the cube's value
+    set_position,  // a position typed in, with the side that moves in it
+};
+
+struct table_action {
+    action_kind kind = action_kind::roll;
+    int die1 = 0;  // opening_roll: White's die, then Black's; roll: the dice
+    int die2 = 0;
+    std::uint32_t drawn_from = 0;  // opening_roll and roll: the random state the dice were drawn from
+    checker_move move{};           // move
+    board_array position{};        // set_position
+    colour_code side = WHITE;      // set_position: the side to move
+
+    static table_action opening(int white_die, int black_die, std::uint32_t drawn_from);
+    static table_action rolled(int die1, int die2, std::uint32_t drawn_from);
+    static table_action moved(const checker_move& m);
+    static table_action of(action_kind kind);
+    static table_action position_set(const board_array& b, colour_code side);
+};
+
+class table {
+public:
+    // A game from the starting position, with the score so far and the state
+    // of the run's random stream.
+    explicit table(std::int32_t white_score = 0, std::int32_t black_score = 0, std::uint32_t dice_state = 0);
+
+    const table_state& state() const { return now_; }
+    const board_array& position() const { return now_.points; }
+    const std::vector<table_action>& history() const { return actions_; }
+    bool over() const { return now_.result != GAME_GOES_ON; }
+
+    // The random stream's state, drawn from between actions (the dice and
+    // their faces' orientations); a roll keeps the state it was drawn from.
+    std::uint32_t& dice_state() { return now_.dice_state; }
+
+    // Changes the table by one action. The action must fit the state (a
+    // legal move for the roll, a double by a side that may double): the
+    // game checks before it applies.
+    void apply(const table_action& a);
+
+    // Walks the last action back: the table is as it was before it, the
+    // random stream included. False at the start of the game.
+    bool undo();
+
+private:
+    table_state now_;
+    std::vector<table_action> actions_;
+    std::vector<table_state> before_;  // the state before each action
+};
+
+// The checkers of `colour` on the bar and the points.
+int checkers_on_board(const board_array& b, colour_code colour);
+
+// How a win by `winner` (no checkers left on `b`) scores: a gammon when the
+// loser has borne off none of its 15, a backgammon when it also has a
+// checker on the bar or in the winner's home board. velk counts a
+// backgammon whatever the loser has borne off.
+win_kind win_kind_of(const board_array& b, colour_code winner);
