@@ -7,6 +7,7 @@
 #include "engine/board.h"
 #include "screen/console.h"
 #include "screen/panic.h"
+#include "ui/pace.h"
 #include "ui/settings.h"
 #include "ui/side_notes.h"
 
@@ -170,6 +171,19 @@ void move_checker(int from, int to, colour_code colour, bool flip)
     place_piece(from, to, colour);
     draw_checker(to, colour, true, flip);
     show_side_notes();
+}
+
+void show_move(const checker_move& m, bool flip)
+{
+    const colour_code other_side = opponent(m.side);
+    for (int k = 0; k < m.count; ++k) {
+        const checker_step& s = m.steps[static_cast<std::size_t>(k)];
+        const int q = step_destination(m.side, s.from, s.die);
+        if (q >= 1 && q <= 24 && count_of(board[q], other_side) > 0)
+            move_checker(q, bar_of(other_side), other_side, flip);
+        move_checker(s.from, q, m.side, flip);
+        pace(pace_moment::checker);
+    }
 }
 
 void show_set_up_position(bool flip)

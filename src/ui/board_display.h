@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/game_codes.h"
+#include "engine/move.h"
 #include "ui/layout.h"
 
 constexpr int ATTR_WHITE_CHECKER = 7;
@@ -25,6 +26,10 @@ void draw_cube(cube_owner_code owner, int value, bool flip);
 // of the stack it joins. A checker that comes from nowhere (from = -1) or is
 // borne off is drawn or erased only where it stands.
 void move_checker(int from, int to, colour_code colour, bool flip);
+
+// Plays a checked move on the live board and the screen, step by step, each
+// step held for a watcher: a blot hit goes to its side's bar first.
+void show_move(const checker_move& m, bool flip);
 
 // Lays out the starting position on an empty board, drawing each checker as
 // it is placed.

@@ -11,7 +11,6 @@
 #include "ui/ascii.h"
 #include "ui/board_display.h"
 #include "ui/layout.h"
-#include "ui/pace.h"
 #include "ui/settings.h"
 
 namespace {
@@ -91,8 +90,6 @@ std::string spaces_tidied(const char* text)
     return tidy;
 }
 
-int mover_bar(colour_code mover) { return mover == BLACK ? BLACK_BAR : WHITE_BAR; }
-
 int destination(colour_code mover, int start, int die)
 {
     return saturate(mover == BLACK ? std::int32_t{start} + die : std::int32_t{start} - die);
@@ -136,7 +133,7 @@ bool parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet 
                 // The bar stands for a whole start; the character after it
                 // (normally the slash) is skipped, and digits typed before
                 // the b stay pending for the next number.
-                m.add_start(mover_bar(mover));
+                m.add_start(bar_of(mover));
                 if (text[i + 1] != '\0')
                     ++i;
                 break;
@@ -190,16 +187,14 @@ bool step_legal(const board_array& b, colour_code mover, int start, int die)
     return mover == BLACK ? black_legal(b, start, die) : white_legal(b, start, die);
 }
 
-bool bears_off(colour_code mover, int destination) { return mover == BLACK ? destination > 24 : destination < 1; }
-
-// Checks every step on a scratch copy of the board. Returns true when all
-// pass; otherwise shows the first failure's message on row 18.
-bool check_steps(const parsed_move& m, int die1, int die2, colour_code mover)
+// Checks every step on a scratch copy of `b`. Returns true when all pass;
+// otherwise shows the first failure's message on row 18.
+bool check_steps(const board_array& b, const parsed_move& m, int die1, int die2, colour_code mover)
 {
     const char* name = colour_name(mover);
-    const int bar = mover_bar(mover);
+    const int bar = bar_of(mover);
     const int limit = die1 == die2 ? 4 : 1;
-    board_array scratch = board;
+    board_array scratch = b;
     int used1 = 0;
     int used2 = 0;
     for (int k = 0; k < m.start_count; ++k) {
@@ -266,36 +261,41 @@ int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOV
     return m.start_count;
 }
 
-int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip)
+bool read_move(const board_array& b, colour_code mover, int die1, int die2, const char* text, int required,
+               checker_move& move)
 {
-    const colour_code other_side = opponent(mover);
     const std::string tidy = spaces_tidied(text);
     parsed_move m;
     if (!parse_move(tidy.c_str(), mover, m))
-        return 0;
+        return false;
 
     // A number left out (13//3, 13/3/, b3) is as little understood as a
     // start without its die.
     if (m.start_count != m.die_count || m.missing) {
         show_message_start();
         con_printf("I did not understand that!");
-        return 0;
+        return false;
     }
     if (m.start_count != required) {
         show_message_start();
         con_printf("You must make %d %s.", required, required > 1 ? "moves" : "move");
-        return 0;
+        return false;
     }
-    if (!check_steps(m, die1, die2, mover))
-        return 0;
+    if (!check_steps(b, m, die1, die2, mover))
+        return false;
+    move = checker_move{};
+    move.side = mover;
+    move.count = m.start_count;
+    for (int k = 0; k < m.start_count; ++k)
+        move.steps[static_cast<std::size_t>(k)] = checker_step{m.starts[k], m.dice[k], false};
+    return true;
+}
 
-    for (int k = 0; k < m.start_count; ++k) {
-        const int s = m.starts[k];
-        const int q = destination(mover, s, m.dice[k]);
-        if (inner_point(q) && count_of(board[q], other_side) > 0)
-            move_checker(q, mover_bar(other_side), other_side, flip);
-        move_checker(s, q, mover, flip);
-        pace(pace_moment::checker);
-    }
-    return m.start_count;
+int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip)
+{
+    checker_move m;
+    if (!read_move(board, mover, die1, die2, text, required, m))
+        return 0;
+    show_move(m, flip);
+    return m.count;
 }

@@ -1,14 +1,22 @@
-// The single gate through which every move reaches the live board.
+// Move notation: the typed text of a move read into a move value, every
+// step checked against the position first.
 #pragma once
 
 #include "engine/board.h"
+#include "engine/move.h"
 
-// Parses `text` in move notation for `mover`, checks every step on a
-// scratch board, and only then applies them through move_checker, which
-// moves them on the live board and on the screen; a blot hit goes to its
-// side's bar first.
-// Returns the number of steps applied, or 0 (with a message on row 18,
-// except for the empty text) when the move is rejected.
+// Parses `text` in move notation for `mover` and checks every step on a
+// scratch copy of `b`: the dice of the roll, as many steps as `required`,
+// a checker at each start, the bar first, bearing off only with every
+// checker home, no landing on a point the opponent holds. True with the
+// move in `move` when all pass; otherwise false, with the first fault's
+// message on row 18 (the empty text has none).
+bool read_move(const board_array& b, colour_code mover, int die1, int die2, const char* text, int required,
+               checker_move& move);
+
+// read_move on the live board, and the move, when it reads, played there
+// and on the screen through show_move. Returns the number of steps
+// applied, or 0 when the move is rejected.
 int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip);
 
 // One step of a move in board numbering: where the checker starts, and the
@@ -17,7 +25,6 @@ struct move_step {
     int start;
     int die;
 };
-constexpr int MAX_MOVE_STEPS = 4;
 
 // The steps of a move text as do_move reads them, in order, without a
 // message or a debug dump (for a record of a move already played). Returns
