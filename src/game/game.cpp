@@ -18,6 +18,7 @@
 #include "ui/notation.h"
 #include "ui/pace.h"
 #include "ui/search_display.h"
+#include "ui/settings.h"
 #include "ui/side_notes.h"
 
 namespace {
@@ -240,16 +241,23 @@ bool before_roll(game_state& g)
     return g.game_result == GAME_GOES_ON;
 }
 
+// The computer's move reaches the board as a value. The opening book's move
+// is only text: it is read as a typed move is. At the debug levels that show
+// how moves are parsed, the computer's move text is parsed too, as a watcher
+// of those levels expects to see it.
 void computer_move(game_state& g)
 {
-    computer_choose_move(g.turn, g.die1, g.die2, g.required_count, g.first_turn, g.pre_command, g.search_watch);
+    checker_move m = computer_choose_move(g.turn, g.die1, g.die2, g.required_count, g.first_turn, g.pre_command,
+                                          g.search_watch);
     if (screen_drawn()) {
         char message[100];
         std::snprintf(message, sizeof message, " and moves %s", g.pre_command);
         put_text(message_row(g.turn), g.message_column, message, ATTR_TEXT);
     }
-    if (do_move(g.turn, g.die1, g.die2, g.pre_command, g.required_count, g.flip) == 0)
+    const bool parsed = m.count == 0 || debug_level > 3;
+    if (parsed && !read_move(board, g.turn, g.die1, g.die2, g.pre_command, g.required_count, m))
         panic("%cplay: panic: computer move %s\n", 7, g.pre_command);
+    show_move(m, g.flip);
 }
 
 // The move typed at the prompt, or a command there. Returns false when a

@@ -182,18 +182,24 @@ void walk_candidates(colour_code colour, int die1, int die2, int count, Scorer& 
     }
 }
 
-// A choosing search with `scorer`: the first of the best written into
-// `text` in move notation, then the hooks told that the search finished and
-// what it chose.
+// A choosing search with `scorer`: the first of the best, as a move and
+// written into `text` in move notation, then the hooks told that the search
+// finished and what it chose.
 template <typename Scorer>
-void choose_first_best(colour_code colour, int die1, int die2, int count, Scorer& scorer, char* text,
-                       const search_hooks& hooks)
+checker_move choose_first_best(colour_code colour, int die1, int die2, int count, Scorer& scorer, char* text,
+                               const search_hooks& hooks)
 {
     first_best best;
     walk_candidates(colour, die1, die2, count, scorer, best, hooks);
     write_move_text(best.starts, best.dice, count, text);
+    checker_move chosen;
+    chosen.side = colour;
+    chosen.count = best.found ? count : 0;
+    for (int i = 0; i < chosen.count; ++i)
+        chosen.steps[static_cast<std::size_t>(i)] = checker_step{best.starts[i], best.dice[i], false};
     if (hooks.progress)
         hooks.progress(colour, search_progress::finished);
     if (hooks.observer)
         hooks.observer(search_call{colour, board, die1, die2, CHOOSE_MOVE, count, text});
+    return chosen;
 }

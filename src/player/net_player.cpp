@@ -78,12 +78,12 @@ struct net_scorer {
 void set_computer_level(computer_level l) { level = l; }
 computer_level current_computer_level() { return level; }
 
-void net_search(colour_code colour, int die1, int die2, int count, char* text, const search_hooks& hooks)
+checker_move net_search(colour_code colour, int die1, int die2, int count, char* text, const search_hooks& hooks)
 {
     scores.clear();
     positions_scored = 0;
     net_scorer scorer;
-    choose_first_best(colour, die1, die2, count, scorer, text, hooks);
+    return choose_first_best(colour, die1, die2, count, scorer, text, hooks);
 }
 
 namespace {
@@ -108,20 +108,16 @@ void net_walk(colour_code colour, int die1, int die2, int count, candidate_colle
 
 int net_positions_scored() { return positions_scored; }
 
-void level_choose_move(computer_level at, colour_code colour, int die1, int die2, int count, bool first_turn,
-                       char* text, const search_hooks& hooks)
+checker_move level_choose_move(computer_level at, colour_code colour, int die1, int die2, int count,
+                               bool first_turn, char* text, const search_hooks& hooks)
 {
-    if (at == computer_level::network) {
-        net_search(colour, die1, die2, count, text, hooks);
-    } else if (first_turn) {
+    if (at == computer_level::network)
+        return net_search(colour, die1, die2, count, text, hooks);
+    if (first_turn) {
         first(die1, die2, colour, text);
-    } else {
-        int wanted = count;
-        if (colour == WHITE)
-            search_white(die1, die2, CHOOSE_MOVE, wanted, text, hooks);
-        else
-            search_black(die1, die2, CHOOSE_MOVE, wanted, text, hooks);
+        return checker_move{colour, 0, {}};
     }
+    return classic_search(colour, die1, die2, count, text, hooks);
 }
 
 bool level_wants_double(computer_level at, colour_code colour, cube_owner_code cube_owner, int cube_value)
@@ -135,10 +131,10 @@ bool level_takes_double(computer_level at, colour_code colour)
     return at == computer_level::network ? net_take_double(colour) : take_double(colour);
 }
 
-void computer_choose_move(colour_code colour, int die1, int die2, int count, bool first_turn, char* text,
-                          const search_hooks& hooks)
+checker_move computer_choose_move(colour_code colour, int die1, int die2, int count, bool first_turn, char* text,
+                                  const search_hooks& hooks)
 {
-    level_choose_move(level, colour, die1, die2, count, first_turn, text, hooks);
+    return level_choose_move(level, colour, die1, die2, count, first_turn, text, hooks);
 }
 
 bool computer_wants_double(colour_code colour, cube_owner_code cube_owner, int cube_value)

@@ -89,6 +89,12 @@ void write_move_text(const int* starts, const int* dice, int count, char* text)
     *out = '\0';
 }
 
+checker_move classic_search(colour_code colour, int die1, int die2, int count, char* text, const search_hooks& hooks)
+{
+    evaluation_scorer scorer;
+    return choose_first_best(colour, die1, die2, count, scorer, text, hooks);
+}
+
 void search_black(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks)
 {
     search<BLACK>(die1, die2, mode, count, text, hooks);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "engine/move.h"
 #include "player/i16.h"
 
 enum search_mode { COUNT_DICE = 0, CHOOSE_MOVE = 1 };
@@ -45,6 +46,11 @@ struct search_hooks {
     // board's numbering (the blots hit counted in `hits`).
     std::function<void(const board_array& scratch)> position_dump;
 };
+
+// The classic player's choice of a move of `count` steps (count as a
+// COUNT_DICE search found it), also written into `text`.
+checker_move classic_search(colour_code colour, int die1, int die2, int count, char* text,
+                            const search_hooks& hooks = {});
 
 void search_black(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});
 void search_white(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "test_support.h"
@@ -153,11 +156,43 @@ TEST_F(Run, PinnedSelfPlayRuns)
         {"-W -G 1", "Played 1 game(s), white wins 0, black wins 2\n"},
         {"-G 10 -w", "Played 10 game(s), white wins 18, black wins 8\n"},
         {"-W -G 100", "Played 100 game(s), white wins 139, black wins 85\n"},
+        {"-L 2 -G 100", "Played 100 game(s), white wins 126, black wins 127\n"},
     };
     for (const case_& c : cases) {
         const run_result r = run_velk(c.args, "");
         EXPECT_EQ(r.output, c.summary) << c.args;
         EXPECT_EQ(r.status, 0) << c.args;
+    }
+}
+
+// The records of self-play runs, byte for byte but for the date: the
+// FNV-1a hash of each file without its first line.
+TEST_F(Run, PinnedRecords)
+{
+    struct case_ {
+        const char* args;
+        std::uint64_t hash;
+    };
+    const case_ cases[] = {
+        {"-G 40", 0xc1ade8c637c04a0dULL},
+        {"-L 2 -G 20", 0x275a717e1f9468e8ULL},
+    };
+    for (const case_& c : cases) {
+        char dir[] = "/tmp/velk_record_XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        const std::string path = std::string(dir) + "/run.mat";
+        const run_result r = run_velk(std::string(c.args) + " -o " + path, "");
+        EXPECT_EQ(r.status, 0) << c.args;
+        std::ifstream file(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char ch : text.substr(text.find('\n') + 1)) {
+            hash ^= static_cast<unsigned char>(ch);
+            hash *= 1099511628211ULL;
+        }
+        EXPECT_EQ(hash, c.hash) << c.args << ": " << std::hex << hash;
+        std::remove(path.c_str());
+        rmdir(dir);
     }
 }
 
