@@ -1,22 +1,20 @@
-// The random generator: one linear congruential state for the whole run.
+// The run's random stream.
 #include "engine/random.h"
 
 namespace {
-std::uint32_t state = 1;
+random_stream state;
 }
 
-void seed_random(std::uint16_t seed) { state = seed; }
+random_stream& run_stream() { return state; }
 
-int random_number()
-{
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>(state >> 18);
-}
+void seed_random(std::uint16_t seed) { state.state = seed; }
 
-int random_mod(int n) { return random_number() % n; }
+int random_number() { return state.number(); }
 
-int random_die() { return random_mod(6) + 1; }
+int random_mod(int n) { return state.mod(n); }
 
-std::uint32_t random_state() { return state; }
+int random_die() { return state.die(); }
 
-void set_random_state(std::uint32_t s) { state = s; }
+std::uint32_t random_state() { return state.state; }
+
+void set_random_state(std::uint32_t s) { state.state = s; }

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int OPENING_FLICKER = 26;
-
 // The state of one game; play lends parts of it to the command interpreter.
 struct game_state {
     bool white_is_computer;
@@ -164,17 +162,12 @@ void set_up_game(game_state& g, const run_totals& totals)
     }
 }
 
-// One side's opening die: its box flickers through the faces drawn, and the
-// last one stays.
-int opening_die(int box)
+// One side's opening die, flickering in its box.
+int roll_and_show_opening_die(int box)
 {
-    int die = 0;
-    for (int i = 0; i < OPENING_FLICKER; ++i) {
-        die = random_die();
-        draw_die(box, die);
-        pace(pace_moment::die_face);
-    }
-    return die;
+    const opening_die die = roll_opening_die(run_stream());
+    show_opening_die(box, die);
+    return die.value();
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -183,10 +176,10 @@ void opening_roll(game_state& g)
 {
     char message[80];
     do {
-        g.die1 = opening_die(1);
+        g.die1 = roll_and_show_opening_die(1);
         std::snprintf(message, sizeof message, "White rolls a %d.", g.die1);
         put_text(WHITE_MESSAGE_ROW, 0, message, ATTR_TEXT);
-        g.die2 = opening_die(0);
+        g.die2 = roll_and_show_opening_die(0);
         std::snprintf(message, sizeof message, "Black rolls a %d.", g.die2);
         put_text(BLACK_MESSAGE_ROW, 0, message, ATTR_TEXT);
     } while (g.die1 == g.die2);

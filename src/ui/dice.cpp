@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/random.h"
 #include "engine/step_rules.h"
 #include "screen/console.h"
 #include "ui/board_display.h"
@@ -50,27 +49,36 @@ void read_typed_dice(int& die1, int& die2)
 
 void roll_animated(int& die1, int& die2)
 {
-    const int passes = random_mod(30) + 1;
-    for (int k = 0; k < passes; ++k) {
-        die1 = random_die();
-        draw_die(1, die1);
-        die2 = random_die();
-        draw_die(0, die2);
+    const rolled_dice roll = roll_turn_dice(run_stream());
+    for (int k = 0; k < roll.passes; ++k) {
+        show_face(1, roll.upper[static_cast<std::size_t>(k)]);
+        show_face(0, roll.lower[static_cast<std::size_t>(k)]);
         pace(pace_moment::die_face);
     }
+    die1 = roll.die1();
+    die2 = roll.die2();
 }
 
 }  // namespace
 
-void draw_die(int box, int value)
+void show_face(int box, die_face face)
 {
-    const int orientation = random_mod(2);  // drawn on every call, whatever the value
-    if (!step_rules::valid_die(value) || !screen_drawn())
+    if (!step_rules::valid_die(face.value) || !screen_drawn())
         return;
     const int row = (box == 1 ? UPPER_BOX_ROW : LOWER_BOX_ROW) + FACE_ROW_OFFSET;
     const int col = (box == 1 ? UPPER_BOX_COL : LOWER_BOX_COL) + FACE_COL_OFFSET;
     for (int r = 0; r < 3; ++r)
-        put_text(row + r, col, faces[value - 1][orientation][r], ATTR_GREEN);
+        put_text(row + r, col, faces[face.value - 1][face.orientation][r], ATTR_GREEN);
+}
+
+void draw_die(int box, int value) { show_face(box, face_of(run_stream(), value)); }
+
+void show_opening_die(int box, const opening_die& die)
+{
+    for (const die_face& face : die.faces) {
+        show_face(box, face);
+        pace(pace_moment::die_face);
+    }
 }
 
 void roll_dice(colour_code colour, dice_source source, int& die1, int& die2, int& message_column)

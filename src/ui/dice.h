@@ -2,10 +2,19 @@
 #pragma once
 
 #include "engine/board.h"
+#include "engine/dice_roll.h"
 
-// Box 1 is the upper box; any other number the lower. Draws a random
-// orientation on every call, also for a value outside 1 to 6 (drawn as nothing).
+// Box 1 is the upper box; any other number the lower. A value outside 1 to
+// 6 draws nothing.
+void show_face(int box, die_face face);
+
+// show_face with an orientation drawn from the run's stream, also for a
+// value outside 1 to 6.
 void draw_die(int box, int value);
+
+// One side's opening die flickering in its box, each face held for a
+// watcher; the last stays.
+void show_opening_die(int box, const opening_die& die);
 
 // Where the dice of a turn come from: rolled from the random generator, or
 // typed in (-R; the opening roll is always rolled).

@@ -1,0 +1,33 @@
+// The draws of the dice, in the order the game has always made them.
+#include "engine/dice_roll.h"
+
+namespace {
+
+die_face rolled_face(random_stream& s)
+{
+    const int value = s.die();
+    return die_face{value, s.mod(2)};
+}
+
+}  // namespace
+
+rolled_dice roll_turn_dice(random_stream& s)
+{
+    rolled_dice r;
+    r.passes = s.mod(MAX_ROLL_PASSES) + 1;
+    for (int k = 0; k < r.passes; ++k) {
+        r.upper[static_cast<std::size_t>(k)] = rolled_face(s);
+        r.lower[static_cast<std::size_t>(k)] = rolled_face(s);
+    }
+    return r;
+}
+
+opening_die roll_opening_die(random_stream& s)
+{
+    opening_die d;
+    for (die_face& f : d.faces)
+        f = rolled_face(s);
+    return d;
+}
+
+die_face face_of(random_stream& s, int value) { return die_face{value, s.mod(2)}; }
