@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "player/net.h"
-#include "player/net_moves.h"
+#include "toolkit/net_moves.h"
 #include "player/net_player.h"
 #include "player/search.h"
-#include "player/net_train.h"
+#include "toolkit/net_train.h"
 
 namespace {
 

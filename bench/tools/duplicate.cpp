@@ -9,7 +9,7 @@
 
 #include "game/game.h"
 #include "player/net_player.h"
-#include "player/net_train.h"
+#include "toolkit/net_train.h"
 #include "screen/console.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "player/cube.h"
 #include "player/net.h"
 #include "player/net_cube.h"
-#include "player/net_train.h"
+#include "toolkit/net_train.h"
 
 namespace {
 

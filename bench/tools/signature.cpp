@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/signature.h"
+#include "toolkit/signature.h"
 
 int main(int argc, char** argv)
 {

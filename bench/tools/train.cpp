@@ -1,5 +1,6 @@
 // Trains the level-2 player's network by TD(0) self-play from a seed and
-// writes its weights as source (src/player/net_weights.inc), with a checksum.
+// writes its weights as source to the file --out names (the program's are
+// src/player/net_weights.inc), with a checksum.
 // Single-threaded: the same seed and the same build give the same weights.
 // Every --every games it plays --pairs pairs of games against the classic
 // player with fixed dice and prints the network's points per game.
@@ -12,7 +13,7 @@
 #include <string>
 
 #include "player/net.h"
-#include "player/net_train.h"
+#include "toolkit/net_train.h"
 #include "screen/console.h"
 
 namespace {
@@ -25,14 +26,14 @@ struct options {
     float alpha = 0.1f;
     float alpha_end = 0.02f;
     double decay_from = 0.4;  // the fraction of the games after which alpha falls
-    std::string out = "src/player/net_weights.inc";
+    std::string out;  // required: the trainer writes only where it is told
 };
 
 [[noreturn]] void usage()
 {
     std::fprintf(stderr,
                  "usage: velk_train [--seed N] [--games N] [--every N] [--pairs N] [--alpha A] [--alpha-end A]\n"
-                 "                  [--decay-from F] [--out FILE]\n");
+                 "                  [--decay-from F] --out FILE\n");
     std::exit(2);
 }
 
@@ -63,7 +64,7 @@ options parse(int argc, char** argv)
         else
             usage();
     }
-    if (o.games < 0 || o.every <= 0 || o.pairs < 0)
+    if (o.games < 0 || o.every <= 0 || o.pairs < 0 || o.out.empty())
         usage();
     return o;
 }

@@ -13,7 +13,7 @@
 
 #include "../test_support.h"
 #include "player/book.h"
-#include "player/net_moves.h"
+#include "toolkit/net_moves.h"
 #include "net_test_support.h"
 #include "ui/notation.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "../test_support.h"
-#include "player/net_moves.h"
-#include "player/net_train.h"
+#include "toolkit/net_moves.h"
+#include "toolkit/net_train.h"
 #include "player/search.h"
 #include "reference_search.h"
 #include "net_test_support.h"

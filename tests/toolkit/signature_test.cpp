@@ -1,4 +1,4 @@
-#include "game/signature.h"
+#include "toolkit/signature.h"
 
 #include <gtest/gtest.h>
 

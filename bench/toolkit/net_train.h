@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "player/net.h"
-#include "player/net_moves.h"
+#include "toolkit/net_moves.h"
 #include "player/net_player.h"
 
 // A small deterministic generator for training (splitmix64): the same seed

@@ -1,6 +1,6 @@
 // Temporal-difference training of the network by self-play, and games of the
 // network against the classic player.
-#include "player/net_train.h"
+#include "toolkit/net_train.h"
 
 #include <cinttypes>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The signature of a self-play run: a hash over every move search's inputs
 // and choice.
-#include "game/signature.h"
+#include "toolkit/signature.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The distinct positions a roll can reach, walked with the rules of single
 // steps in the mover's view.
-#include "player/net_moves.h"
+#include "toolkit/net_moves.h"
 
 #include "engine/side_frame.h"
 #include "player/candidate_walk.h"
