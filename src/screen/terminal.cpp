@@ -194,17 +194,37 @@ void write_restore_bytes()
         fcntl(STDOUT_FILENO, F_SETFL, flags);
 }
 
+// Starts the output again if it was stopped, by Ctrl-S or by tcflow. On
+// Linux tcflow(TCOON) restarts only what tcflow stopped; output stopped by
+// the STOP character starts again when IXON goes off. Returns the modes as
+// they were, for when no saved modes put IXON back.
+bool restart_output(termios& modes)
+{
+    const bool known = tcgetattr(STDOUT_FILENO, &modes) == 0;
+    if (known && (modes.c_iflag & IXON) != 0) {
+        termios without_flow_control = modes;
+        without_flow_control.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(STDOUT_FILENO, TCSANOW, &without_flow_control);
+    }
+    tcflow(STDOUT_FILENO, TCOON);
+    return known;
+}
+
 // Async-signal-safe: the precomputed sequence and the saved modes. Output
-// stopped by Ctrl-S is started again first. The modes are set at once, not
+// stopped by Ctrl-S is started again first; the saved modes then give the
+// shell its flow control back as it had it. The modes are set at once, not
 // after the output drains, which a terminal that reads nothing never lets
 // happen (the sequence was processed for output as it was written).
 void write_restore_sequence()
 {
     const int saved = errno;
-    tcflow(STDOUT_FILENO, TCOON);
+    termios modes{};
+    const bool known = restart_output(modes);
     write_restore_bytes();
     if (for_handlers.have_shell_modes)
         tcsetattr(STDIN_FILENO, TCSANOW, &for_handlers.shell_modes);
+    else if (known)
+        tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
     errno = saved;
 }
 

@@ -3,6 +3,7 @@ terminal is restored first and the program ends of that same signal, also
 when the terminal takes no output. And a terminal that hangs up without any
 SIGHUP."""
 
+import fcntl
 import os
 import signal
 import sys
@@ -108,18 +109,57 @@ def blocked_in_a_write(t):
     return True
 
 
+def output_flows(t):
+    """Whether a write to the terminal goes through at once (output not
+    stopped) and reaches its other side."""
+    flags = fcntl.fcntl(t.slave, fcntl.F_GETFL)
+    fcntl.fcntl(t.slave, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+    try:
+        os.write(t.slave, b"flowing")
+    except BlockingIOError:
+        return False
+    finally:
+        fcntl.fcntl(t.slave, fcntl.F_SETFL, flags)
+    t.wait_until(lambda: b"flowing" in t.raw, "the write after the end")
+    return True
+
+
+def test_ctrl_s_then_a_signal_restores_the_terminal(binary):
+    """Ctrl-S typed on the terminal stops its output; SIGTERM then still
+    brings the screen back, and leaves the terminal as it was before velk
+    started, its output flowing and Ctrl-S still stopping it (IXON)."""
+    for where, args in [("at the colour question", []), ("during self-play", ["-G", "32767"])]:
+        name = "Ctrl-S, then SIGTERM " + where
+        with vt.Term(binary, args) as t:
+            if args:
+                t.wait_for("╔")
+            else:
+                to_colour_question(t)
+            assert t.modes_now()[0] & termios.IXON, name + ": Ctrl-S would not stop the output"
+            t.send(b"\x13")
+            t.settle(0.2)  # what was written before the stop
+            mark = len(t.raw)
+            t.kill(signal.SIGTERM)
+            assert t.wait_exit() == ("signal", signal.SIGTERM), name
+            after = bytes(t.raw[mark:])
+            assert RESTORE in after, name + ": alternate screen left"
+            assert after.rfind(RESTORE) > after.rfind(b"\x1b[?1049h"), name + ": alternate screen left"
+            assert t.modes_now() == t.modes_before, name + ": terminal modes restored"
+            assert output_flows(t), name + ": output still stopped"
+
+
 STALLED_ENDINGS = [signal.SIGTERM, signal.SIGHUP, signal.SIGINT]
 
 
 def test_ending_signals_end_it_whatever_the_terminal_does(binary):
-    """Output stopped (Ctrl-S) at an idle prompt, and a terminal that stopped
+    """Output stopped (by tcflow) at an idle prompt, and a terminal that stopped
     reading during self-play: an ending signal still ends the program within
     about a second, of that signal."""
     for sig in STALLED_ENDINGS:
         name = "%s at a prompt with output stopped" % signal.Signals(sig).name
         with vt.Term(binary) as t:
             to_colour_question(t)
-            termios.tcflow(t.slave, termios.TCOOFF)  # as Ctrl-S does
+            termios.tcflow(t.slave, termios.TCOOFF)
             start = time.monotonic()
             t.kill(sig)
             assert wait_exit_without_reading(t, 3) == ("signal", sig), name

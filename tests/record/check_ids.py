@@ -4,6 +4,11 @@ roll, cube, score and dice, and must show the same two IDs. The unit tests
 check velk's encoder against the same file, so the file settles, once and
 for all, which side a Position ID holds first and which player is 0.
 
+The README's steps for setting a position from its IDs in GNU Backgammon
+are read from the README itself and run as written, in a fresh gnubg and in
+one with a game under way: each step is taken and the position shown is the
+case's. The manual page names the same commands in the same order.
+
     check_ids.py                      checks every case with gnubg
     check_ids.py --generate N SEED    writes N random cases, with gnubg's IDs
 """
@@ -12,11 +17,17 @@ import os
 import random
 import re
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gnubg  # noqa: E402
 
-CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "id_cases.txt")
+HERE = os.path.dirname(os.path.abspath(__file__))
+CASES = os.path.join(HERE, "id_cases.txt")
+README = os.path.join(HERE, "..", "..", "README.md")
+MANUAL = os.path.join(HERE, "..", "..", "doc", "velk.6")
+# The README's steps name the two IDs so; the cases fill them in.
+PLACEHOLDERS = {"POSITION-ID": "pos", "MATCH-ID": "match"}
 NAMES = {"W": "White", "B": "Black"}
 OWNERS = {"W": "owner White", "B": "owner Black", "C": "centre"}
 
@@ -66,6 +77,76 @@ def gnubg_ids(cases):
     return found
 
 
+def documented_steps():
+    """The commands the README gives for setting a position in gnubg from its
+    IDs: the first indented block after "Positions travel by ID" that names
+    an ID by its placeholder."""
+    with open(README) as f:
+        readme = f.read()
+    after = readme.partition("Positions travel by ID")[2]
+    for block in re.findall(r"\n\n((?: {4}\S.*\n)+)", after):
+        if any(placeholder in block for placeholder in PLACEHOLDERS):
+            return [line.strip() for line in block.splitlines()]
+    return None
+
+
+def filled_in(steps, case):
+    commands = []
+    for step in steps:
+        for placeholder, field in PLACEHOLDERS.items():
+            step = step.replace(placeholder, case[field])
+        commands.append(step)
+    return commands
+
+
+BOARD_SHOWN = re.compile(r"Position ID: (\S+)\s+Match ID\s*: (\S+)")
+
+
+def steps_problem(steps, case, game_under_way):
+    """What goes wrong when the steps are run for the case, or None. gnubg
+    answers a command it takes with the board, one it refuses with a message
+    alone; a marker after each step tells their answers apart."""
+    before = ["set player 0 human", "set player 1 human", "new game"] if game_under_way else []
+    script = before + ["show step_0"]
+    for k, command in enumerate(filled_in(steps, case)):
+        script += [command, "show step_%d" % (k + 1)]
+    out = gnubg.run_script(script, timeout=120, house_rules=False).partition("`step_0'")[2]
+    where = "with a game under way" if game_under_way else "in a fresh gnubg"
+    shown = None
+    for k, step in enumerate(steps):
+        answer, marker, out = out.partition("`step_%d'" % (k + 1))
+        boards = BOARD_SHOWN.findall(answer)
+        if not marker or not boards:
+            return "%s, %r for %s %s gets: %s" % (where, step, case["pos"], case["match"], answer.strip()[:300])
+        shown = boards[-1]
+    if shown != (case["pos"], case["match"]):
+        return "%s, %s %s shown for %s %s" % (where, shown[0], shown[1], case["pos"], case["match"])
+    return None
+
+
+def check_documented_steps(cases):
+    """The README's steps in gnubg, for a sample of the cases (each run is a
+    gnubg of its own), and the manual page's order of the same commands.
+    Returns the problems found."""
+    steps = documented_steps()
+    if not steps:
+        return ["the README gives none after 'Positions travel by ID' (with %s)" % " and ".join(PLACEHOLDERS)]
+    problems = []
+    if any(not any(p in step for step in steps) for p in PLACEHOLDERS):
+        problems.append("the README's steps do not name both IDs: %r" % steps)
+    with open(MANUAL) as f:
+        manual = re.sub(r"\\f[BIRP]", "", f.read())
+    commands = [" ".join(step.split()[:2]) for step in steps]
+    found = [manual.find(command) for command in commands]
+    if -1 in found or found != sorted(found):
+        problems.append("the manual page does not name %r in this order" % commands)
+    sample = cases[:12]
+    runs = [(c, False) for c in sample] + [(c, True) for c in sample[:3]]
+    with ThreadPoolExecutor(4) as pool:
+        problems += [p for p in pool.map(lambda run: steps_problem(steps, *run), runs) if p]
+    return problems
+
+
 def random_case(rng):
     board = [[0, 0] for _ in range(26)]
     for side, colour in (("W", 0), ("B", 1)):
@@ -100,7 +181,11 @@ def main():
             wrong += 1
             print("gnubg shows %s %s for: %s" % (pos, match, format_case(c)))
     print("%d cases, %d differ from gnubg" % (len(cases), wrong))
-    return 1 if wrong else 0
+    problems = check_documented_steps(cases)
+    for problem in problems:
+        print("the README's steps for gnubg: " + problem)
+    print("the README's steps for gnubg: %d problem(s)" % len(problems))
+    return 1 if wrong or problems else 0
 
 
 if __name__ == "__main__":

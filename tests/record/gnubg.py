@@ -38,13 +38,14 @@ def require_gnubg():
     return path
 
 
-def run_script(commands, timeout=600):
-    """Runs gnubg without a window on the commands; returns what it printed."""
+def run_script(commands, timeout=600, house_rules=True):
+    """Runs gnubg without a window on the commands (after velk's house
+    settings, unless told otherwise); returns what it printed."""
     gnubg = require_gnubg()
     with tempfile.TemporaryDirectory() as home:
         script = os.path.join(home, "script")
         with open(script, "w") as f:
-            f.write("\n".join(PREAMBLE + list(commands)) + "\n")
+            f.write("\n".join((PREAMBLE if house_rules else []) + list(commands)) + "\n")
         # A home of its own: no settings of the user's, nothing left behind.
         env = dict(os.environ, HOME=home)
         p = subprocess.run([gnubg, "-t", "-q", "-r", "-c", script], stdin=subprocess.DEVNULL,
