@@ -49,9 +49,9 @@ void BM_NetMoveSevenPoints11(benchmark::State& state)
     board = seven_points();
     int count = 0;
     char text[80];
-    search_black(1, 1, COUNT_DICE, count, text);
+    search_black(board, 1, 1, COUNT_DICE, count, text);
     for (auto _ : state) {
-        net_search(BLACK, 1, 1, count, text);
+        net_search(board, BLACK, 1, 1, count, text);
         benchmark::DoNotOptimize(text);
     }
     state.counters["positions"] = net_positions_scored();
@@ -63,7 +63,7 @@ void BM_NetMoveStart31(benchmark::State& state)
     board = starting_position();
     char text[80];
     for (auto _ : state) {
-        net_search(BLACK, 3, 1, 2, text);
+        net_search(board, BLACK, 3, 1, 2, text);
         benchmark::DoNotOptimize(text);
     }
 }

@@ -67,9 +67,9 @@ void choose(benchmark::State& state, const board_array& b, int d1, int d2)
     board = b;
     int count = 0;
     char text[80];
-    search_black(d1, d2, COUNT_DICE, count, text);
+    search_black(board, d1, d2, COUNT_DICE, count, text);
     for (auto _ : state) {
-        search_black(d1, d2, CHOOSE_MOVE, count, text);
+        search_black(board, d1, d2, CHOOSE_MOVE, count, text);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -98,7 +98,7 @@ void BM_CountStart(benchmark::State& state)
     int count = 0;
     char text[80];
     for (auto _ : state) {
-        search_black(d1, d2, COUNT_DICE, count, text);
+        search_black(board, d1, d2, COUNT_DICE, count, text);
         benchmark::DoNotOptimize(count);
     }
     state.SetLabel(std::to_string(d1) + "-" + std::to_string(d2));

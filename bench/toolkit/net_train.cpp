@@ -203,11 +203,11 @@ void apply_move_text(board_array& b, const char* text)
 void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level)
 {
     board = b;
-    const int count = count_dice(side, die1, die2);
+    const int count = count_dice(board, side, die1, die2);
     if (count == 0)
         return;
     char text[MOVE_TEXT_SIZE] = "";
-    level_choose_move(level, side, die1, die2, count, first_turn, text);
+    level_choose_move(level, board, side, die1, die2, count, first_turn, text);
     if (side == BLACK)
         apply_move_text<BLACK>(b, text);
     else

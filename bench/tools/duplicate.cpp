@@ -29,8 +29,8 @@ int play_game(const computer_level seat[2], net_rng dice)
         board = b;  // the decisions read the live board
         if (can_enter(side)) {
             if (!first_turn) {
-                if (level_wants_double(seat[code_of(side)], side, owner, cube)) {
-                    if (!level_takes_double(seat[code_of(opponent(side))], opponent(side)))
+                if (level_wants_double(seat[code_of(side)], board, side, owner, cube)) {
+                    if (!level_takes_double(seat[code_of(opponent(side))], board, opponent(side)))
                         return side == BLACK ? cube : -cube;
                     cube = 2 * cube;
                     owner = cube_owned_by(opponent(side));

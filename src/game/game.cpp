@@ -108,9 +108,9 @@ void count_required_dice(game_state& g)
 {
     add_search_display(g.search_watch);
     if (g.turn == WHITE)
-        search_white(g.die1, g.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
+        search_white(board, g.die1, g.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
     else
-        search_black(g.die1, g.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
+        search_black(board, g.die1, g.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
 }
 
 turn_context context_of(game_state& g)
@@ -140,7 +140,7 @@ command_result run_command(game_state& g)
 // would be a fault of the program.
 void computer_cube_decision(game_state& g)
 {
-    if (!computer_wants_double(g.turn, g.cube_owner, g.cube_value))
+    if (!computer_wants_double(board, g.turn, g.cube_owner, g.cube_value))
         return;
     turn_context context = context_of(g);
     if (offer_double(context) != command_result::go_on)
@@ -240,8 +240,8 @@ bool before_roll(game_state& g)
 // of those levels expects to see it.
 void computer_move(game_state& g)
 {
-    checker_move m = computer_choose_move(g.turn, g.die1, g.die2, g.required_count, g.first_turn, g.pre_command,
-                                          g.search_watch);
+    checker_move m = computer_choose_move(board, g.turn, g.die1, g.die2, g.required_count, g.first_turn,
+                                          g.pre_command, g.search_watch);
     if (screen_drawn()) {
         char message[100];
         std::snprintf(message, sizeof message, " and moves %s", g.pre_command);

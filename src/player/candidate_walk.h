@@ -153,20 +153,20 @@ struct candidate_walk {
     }
 };
 
-// Walks every candidate of `count` steps for the roll on the live board for
+// Walks every candidate of `count` steps for the roll in `position` for
 // `colour` (count as a COUNT_DICE search found it), through `scorer` into
 // `collector`. Reports a long search through the hooks; the caller reports
 // the end.
 template <typename Scorer, typename Collector>
-void walk_candidates(colour_code colour, int die1, int die2, int count, Scorer& scorer, Collector& collector,
-                     const search_hooks& hooks)
+void walk_candidates(const board_array& position, colour_code colour, int die1, int die2, int count, Scorer& scorer,
+                     Collector& collector, const search_hooks& hooks)
 {
     const int max_steps = die1 == die2 ? 4 : 2;
     if (count < 1 || count > max_steps)
         return;
     candidate_walk<Scorer, Collector> w{};
     w.colour = colour;
-    load_view(w.b, board, colour);
+    load_view(w.b, position, colour);
     w.wanted = count;
     w.scorer = &scorer;
     w.collector = &collector;
@@ -186,11 +186,11 @@ void walk_candidates(colour_code colour, int die1, int die2, int count, Scorer& 
 // written into `text` in move notation, then the hooks told that the search
 // finished and what it chose.
 template <typename Scorer>
-checker_move choose_first_best(colour_code colour, int die1, int die2, int count, Scorer& scorer, char* text,
-                               const search_hooks& hooks)
+checker_move choose_first_best(const board_array& position, colour_code colour, int die1, int die2, int count,
+                               Scorer& scorer, char* text, const search_hooks& hooks)
 {
     first_best best;
-    walk_candidates(colour, die1, die2, count, scorer, best, hooks);
+    walk_candidates(position, colour, die1, die2, count, scorer, best, hooks);
     write_move_text(best.starts, best.dice, count, text);
     checker_move chosen;
     chosen.side = colour;
@@ -200,6 +200,6 @@ checker_move choose_first_best(colour_code colour, int die1, int die2, int count
     if (hooks.progress)
         hooks.progress(colour, search_progress::finished);
     if (hooks.observer)
-        hooks.observer(search_call{colour, board, die1, die2, CHOOSE_MOVE, count, text});
+        hooks.observer(search_call{colour, position, die1, die2, CHOOSE_MOVE, count, text});
     return chosen;
 }

@@ -23,7 +23,7 @@ inline bool may_double(colour_code colour, cube_owner_code cube_owner, int cube_
     return !cube_at_limit(cube_value) && controls_cube(colour, cube_owner);
 }
 
-// The pip counts of the live board as the cube decisions read them, in 16
+// The pip counts of a position as the cube decisions read them, in 16
 // bits: each side's, and `colour`'s lead over the other and its own count.
 struct pip_totals {
     i16 black;
@@ -31,11 +31,11 @@ struct pip_totals {
     i16 lead;
     i16 own;
 };
-pip_totals pip_counts(colour_code colour);
+pip_totals pip_counts(const board_array& position, colour_code colour);
 
-// True when the computer playing `colour` offers a double before its roll;
-// it only offers when it may double.
-bool want_double(colour_code colour, cube_owner_code cube_owner, int cube_value);
+// True when the computer playing `colour` offers a double before its roll
+// in `position`; it only offers when it may double.
+bool want_double(const board_array& position, colour_code colour, cube_owner_code cube_owner, int cube_value);
 
 // True when the computer playing `colour` accepts a double offered to it.
-bool take_double(colour_code colour);
+bool take_double(const board_array& position, colour_code colour);

@@ -74,16 +74,16 @@ bool net_should_take(const net_outputs& on_roll)
     return 2.0f * cubeful_equity(other_side_view(on_roll), cube_place::MINE) >= -1.0f;
 }
 
-bool net_want_double(colour_code colour, cube_owner_code cube_owner, int cube_value)
+bool net_want_double(const board_array& position, colour_code colour, cube_owner_code cube_owner, int cube_value)
 {
     if (!may_double(colour, cube_owner, cube_value))
         return false;
-    return net_should_double(evaluate(shipped_weights(), net_position_of(board, colour)),
+    return net_should_double(evaluate(shipped_weights(), net_position_of(position, colour)),
                              cube_owner == cube_owned_by(colour));
 }
 
-bool net_take_double(colour_code colour)
+bool net_take_double(const board_array& position, colour_code colour)
 {
     const colour_code doubler = opponent(colour);
-    return net_should_take(evaluate(shipped_weights(), net_position_of(board, doubler)));
+    return net_should_take(evaluate(shipped_weights(), net_position_of(position, doubler)));
 }

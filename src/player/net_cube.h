@@ -26,9 +26,9 @@ bool net_should_double(const net_outputs& on_roll, bool owns);
 // own at twice the value, loses it less than the pass.
 bool net_should_take(const net_outputs& on_roll);
 
-// The same decisions on the live board, with the shipped weights and the
+// The same decisions in `position`, with the shipped weights and the
 // network's outputs for the position with the doubler on roll: whether
 // `colour` doubles (only when it may: the cube below its limit and not the
 // opponent's), and whether `colour` takes a double offered to it.
-bool net_want_double(colour_code colour, cube_owner_code cube_owner, int cube_value);
-bool net_take_double(colour_code colour);
+bool net_want_double(const board_array& position, colour_code colour, cube_owner_code cube_owner, int cube_value);
+bool net_take_double(const board_array& position, colour_code colour);

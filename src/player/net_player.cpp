@@ -78,12 +78,13 @@ struct net_scorer {
 void set_computer_level(computer_level l) { level = l; }
 computer_level current_computer_level() { return level; }
 
-checker_move net_search(colour_code colour, int die1, int die2, int count, char* text, const search_hooks& hooks)
+checker_move net_search(const board_array& position, colour_code colour, int die1, int die2, int count, char* text,
+                        const search_hooks& hooks)
 {
     scores.clear();
     positions_scored = 0;
     net_scorer scorer;
-    return choose_first_best(colour, die1, die2, count, scorer, text, hooks);
+    return choose_first_best(position, colour, die1, die2, count, scorer, text, hooks);
 }
 
 namespace {
@@ -97,49 +98,55 @@ struct collector_reference {
 
 }  // namespace
 
-void net_walk(colour_code colour, int die1, int die2, int count, candidate_collector& collector)
+void net_walk(const board_array& position, colour_code colour, int die1, int die2, int count,
+              candidate_collector& collector)
 {
     scores.clear();
     positions_scored = 0;
     net_scorer scorer;
     collector_reference reference{collector};
-    walk_candidates(colour, die1, die2, count, scorer, reference, search_hooks{});
+    walk_candidates(position, colour, die1, die2, count, scorer, reference, search_hooks{});
 }
 
 int net_positions_scored() { return positions_scored; }
 
-checker_move level_choose_move(computer_level at, colour_code colour, int die1, int die2, int count,
-                               bool first_turn, char* text, const search_hooks& hooks)
+checker_move level_choose_move(computer_level at, const board_array& position, colour_code colour, int die1,
+                               int die2, int count, bool first_turn, char* text, const search_hooks& hooks)
 {
     if (at == computer_level::network)
-        return net_search(colour, die1, die2, count, text, hooks);
+        return net_search(position, colour, die1, die2, count, text, hooks);
     if (first_turn) {
         first(die1, die2, colour, text);
         return checker_move{colour, 0, {}};
     }
-    return classic_search(colour, die1, die2, count, text, hooks);
+    return classic_search(position, colour, die1, die2, count, text, hooks);
 }
 
-bool level_wants_double(computer_level at, colour_code colour, cube_owner_code cube_owner, int cube_value)
+bool level_wants_double(computer_level at, const board_array& position, colour_code colour,
+                        cube_owner_code cube_owner, int cube_value)
 {
-    return at == computer_level::network ? net_want_double(colour, cube_owner, cube_value)
-                                         : want_double(colour, cube_owner, cube_value);
+    return at == computer_level::network ? net_want_double(position, colour, cube_owner, cube_value)
+                                         : want_double(position, colour, cube_owner, cube_value);
 }
 
-bool level_takes_double(computer_level at, colour_code colour)
+bool level_takes_double(computer_level at, const board_array& position, colour_code colour)
 {
-    return at == computer_level::network ? net_take_double(colour) : take_double(colour);
+    return at == computer_level::network ? net_take_double(position, colour) : take_double(position, colour);
 }
 
-checker_move computer_choose_move(colour_code colour, int die1, int die2, int count, bool first_turn, char* text,
-                                  const search_hooks& hooks)
+checker_move computer_choose_move(const board_array& position, colour_code colour, int die1, int die2, int count,
+                                  bool first_turn, char* text, const search_hooks& hooks)
 {
-    return level_choose_move(level, colour, die1, die2, count, first_turn, text, hooks);
+    return level_choose_move(level, position, colour, die1, die2, count, first_turn, text, hooks);
 }
 
-bool computer_wants_double(colour_code colour, cube_owner_code cube_owner, int cube_value)
+bool computer_wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
+                           int cube_value)
 {
-    return level_wants_double(level, colour, cube_owner, cube_value);
+    return level_wants_double(level, position, colour, cube_owner, cube_value);
 }
 
-bool computer_takes_double(colour_code colour) { return level_takes_double(level, colour); }
+bool computer_takes_double(const board_array& position, colour_code colour)
+{
+    return level_takes_double(level, position, colour);
+}

@@ -38,24 +38,24 @@ bool count_walk(mover_board& b, const int* dice, int max_steps, int& count)
 
 
 template <colour_code Colour>
-void search(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks)
+void search(const board_array& position, int die1, int die2, search_mode mode, int& count, char* text,
+            const search_hooks& hooks)
 {
     if (mode == COUNT_DICE) {
-        count = count_dice(Colour, die1, die2);
+        count = count_dice(position, Colour, die1, die2);
         if (hooks.observer)
-            hooks.observer(search_call{Colour, board, die1, die2, COUNT_DICE, count, nullptr});
+            hooks.observer(search_call{Colour, position, die1, die2, COUNT_DICE, count, nullptr});
         return;
     }
-    evaluation_scorer scorer;
-    choose_first_best(Colour, die1, die2, count, scorer, text, hooks);
+    classic_search(position, Colour, die1, die2, count, text, hooks);
 }
 
 }  // namespace
 
-int count_dice(colour_code colour, int die1, int die2)
+int count_dice(const board_array& position, colour_code colour, int die1, int die2)
 {
     mover_board b;
-    load_view(b, board, colour, false);
+    load_view(b, position, colour, false);
     const int max_steps = die1 == die2 ? 4 : 2;
     const int passes = die1 == die2 ? 1 : 2;
     int count = 0;
@@ -89,18 +89,21 @@ void write_move_text(const int* starts, const int* dice, int count, char* text)
     *out = '\0';
 }
 
-checker_move classic_search(colour_code colour, int die1, int die2, int count, char* text, const search_hooks& hooks)
+checker_move classic_search(const board_array& position, colour_code colour, int die1, int die2, int count,
+                            char* text, const search_hooks& hooks)
 {
     evaluation_scorer scorer;
-    return choose_first_best(colour, die1, die2, count, scorer, text, hooks);
+    return choose_first_best(position, colour, die1, die2, count, scorer, text, hooks);
 }
 
-void search_black(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks)
+void search_black(const board_array& position, int die1, int die2, search_mode mode, int& count, char* text,
+                  const search_hooks& hooks)
 {
-    search<BLACK>(die1, die2, mode, count, text, hooks);
+    search<BLACK>(position, die1, die2, mode, count, text, hooks);
 }
 
-void search_white(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks)
+void search_white(const board_array& position, int die1, int die2, search_mode mode, int& count, char* text,
+                  const search_hooks& hooks)
 {
-    search<WHITE>(die1, die2, mode, count, text, hooks);
+    search<WHITE>(position, die1, die2, mode, count, text, hooks);
 }

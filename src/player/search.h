@@ -11,13 +11,13 @@
 
 enum search_mode { COUNT_DICE = 0, CHOOSE_MOVE = 1 };
 
-// How many dice the roll lets `colour` use on the live board: what a
+// How many dice the roll lets `colour` use in `position`: what a
 // COUNT_DICE search stores, without telling any hooks.
-int count_dice(colour_code colour, int die1, int die2);
+int count_dice(const board_array& position, colour_code colour, int die1, int die2);
 
-// One finished search: the live board and dice it was asked about, the mode,
+// One finished search: the position and dice it was asked about, the mode,
 // the count (as stored by mode 0 or read by mode 1) and, in mode 1, the move
-// written. The board is the live board, unchanged by the search.
+// written. The position is as it was asked about, unchanged by the search.
 struct search_call {
     colour_code colour;
     const board_array& position;
@@ -49,11 +49,14 @@ struct search_hooks {
 
 // The classic player's choice of a move of `count` steps (count as a
 // COUNT_DICE search found it), also written into `text`.
-checker_move classic_search(colour_code colour, int die1, int die2, int count, char* text,
+checker_move classic_search(const board_array& position, colour_code colour, int die1, int die2, int count, char* text,
                             const search_hooks& hooks = {});
 
-void search_black(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});
-void search_white(int die1, int die2, search_mode mode, int& count, char* text, const search_hooks& hooks = {});
+// Either mode for one colour in `position`.
+void search_black(const board_array& position, int die1, int die2, search_mode mode, int& count, char* text,
+                  const search_hooks& hooks = {});
+void search_white(const board_array& position, int die1, int die2, search_mode mode, int& count, char* text,
+                  const search_hooks& hooks = {});
 
 // The room a move text needs: four steps of "ss/d" with the blanks between
 // them, and the end. Every text a search or the book writes fits.

@@ -260,7 +260,7 @@ command_result move_prompt_help(turn_context& c)
 
 command_result move_prompt_hint(turn_context& c)
 {
-    show_hint(c.turn, c.die1, c.die2, c.opening_move);
+    show_hint(board, c.turn, c.die1, c.die2, c.opening_move);
     return command_result::ask_again;
 }
 
@@ -300,7 +300,7 @@ command_result offer_double(turn_context& c)
     put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(row, 0, c.turn == BLACK ? "Black doubles. Do you accept? " : "White doubles. Do you accept? ", ATTR_TEXT);
     const bool computer_answers = c.turn == BLACK ? c.white_is_computer : c.black_is_computer;
-    const bool accepted = computer_answers ? computer_takes_double(answering) : human_accepts();
+    const bool accepted = computer_answers ? computer_takes_double(board, answering) : human_accepts();
     if (accepted) {
         con_printf(" Yes.");
         c.cube_value *= 2;

@@ -17,12 +17,13 @@
 
 namespace {
 
-// The live board after the steps, on a scratch copy. The live board counts
-// no hits, so the `hits` of two such positions agree whenever their checkers
-// do, and == compares positions.
-board_array position_after(colour_code colour, const int* starts, const int* dice, int length)
+// The position after the steps, on a scratch copy. A position in play
+// counts no hits, so the `hits` of two such positions agree whenever their
+// checkers do, and == compares positions.
+board_array position_after(const board_array& before, colour_code colour, const int* starts, const int* dice,
+                           int length)
 {
-    board_array after = board;
+    board_array after = before;
     for (int i = 0; i < length; ++i)
         apply_step(after, colour, starts[i], dice[i]);
     return after;
@@ -43,8 +44,12 @@ struct kept_move {
 // it as a candidate_collector; `final` lets the classic walk, a template,
 // call it directly.
 struct best_few final : candidate_collector {
-    best_few(colour_code c, int w, const board_array* l) : colour(c), wanted(w), left_out(l) {}
+    best_few(const board_array& p, colour_code c, int w, const board_array* l)
+        : position(p), colour(c), wanted(w), left_out(l)
+    {
+    }
 
+    const board_array& position;
     colour_code colour;
     int wanted;
     const board_array* left_out;  // a position taken already, or null
@@ -55,7 +60,7 @@ struct best_few final : candidate_collector {
 
     void keep(const int* starts, const int* dice, int length, i16 score) override
     {
-        kept_move move{position_after(colour, starts, dice, length), {}, {}, length, score};
+        kept_move move{position_after(position, colour, starts, dice, length), {}, {}, length, score};
         if (left_out != nullptr && move.after == *left_out)
             return;
         for (int k = 0; k < count; ++k)
@@ -74,6 +79,7 @@ struct best_few final : candidate_collector {
 
 // The score the search gives the first candidate that leads to `target`.
 struct score_of_position {
+    const board_array& position;
     colour_code colour;
     const board_array* target;
     bool found = false;
@@ -82,7 +88,7 @@ struct score_of_position {
     bool wants(i16) const { return !found; }
     void keep(const int* starts, const int* dice, int length, i16 s)
     {
-        if (position_after(colour, starts, dice, length) == *target) {
+        if (position_after(position, colour, starts, dice, length) == *target) {
             found = true;
             score = s;
         }
@@ -92,7 +98,8 @@ struct score_of_position {
 // The book's move as the first of the list; false when the book has none
 // that reads as a move of `count` steps (it always has one for an opening
 // roll).
-bool add_book_move(hint_list& list, board_array& after, colour_code colour, int die1, int die2, int count)
+bool add_book_move(hint_list& list, const board_array& position, board_array& after, colour_code colour, int die1,
+                   int die2, int count)
 {
     hint_move& move = list.moves[0];
     first(die1, die2, colour, move.text);
@@ -105,10 +112,10 @@ bool add_book_move(hint_list& list, board_array& after, colour_code colour, int 
         starts[i] = steps[i].start;
         dice[i] = steps[i].die;
     }
-    after = position_after(colour, starts, dice, count);
+    after = position_after(position, colour, starts, dice, count);
     evaluation_scorer scorer;
-    score_of_position finder{colour, &after};
-    walk_candidates(colour, die1, die2, count, scorer, finder, search_hooks{});
+    score_of_position finder{position, colour, &after};
+    walk_candidates(position, colour, die1, die2, count, scorer, finder, search_hooks{});
     move.score = finder.score;
     move.from_book = true;
     list.count = 1;
@@ -117,23 +124,24 @@ bool add_book_move(hint_list& list, board_array& after, colour_code colour, int 
 
 }  // namespace
 
-hint_list best_moves(colour_code colour, int die1, int die2, bool opening_move)
+hint_list best_moves(const board_array& position, colour_code colour, int die1, int die2, bool opening_move)
 {
     hint_list list{};
-    const int count = count_dice(colour, die1, die2);
+    const int count = count_dice(position, colour, die1, die2);
     if (count == 0)
         return list;
     // The hint follows the level in force: level 2 has no opening book and
     // scores by its network.
     const bool network = current_computer_level() == computer_level::network;
     board_array book_position{};
-    const bool from_book = opening_move && !network && add_book_move(list, book_position, colour, die1, die2, count);
-    best_few collector(colour, HINT_MOVES - list.count, from_book ? &book_position : nullptr);
+    const bool from_book =
+        opening_move && !network && add_book_move(list, position, book_position, colour, die1, die2, count);
+    best_few collector(position, colour, HINT_MOVES - list.count, from_book ? &book_position : nullptr);
     if (network) {
-        net_walk(colour, die1, die2, count, collector);
+        net_walk(position, colour, die1, die2, count, collector);
     } else {
         evaluation_scorer scorer;
-        walk_candidates(colour, die1, die2, count, scorer, collector, search_hooks{});
+        walk_candidates(position, colour, die1, die2, count, scorer, collector, search_hooks{});
     }
     for (int k = 0; k < collector.count; ++k) {
         const kept_move& m = collector.kept[k];
@@ -145,9 +153,9 @@ hint_list best_moves(colour_code colour, int die1, int die2, bool opening_move)
     return list;
 }
 
-void show_hint(colour_code colour, int die1, int die2, bool opening_move)
+void show_hint(const board_array& position, colour_code colour, int die1, int die2, bool opening_move)
 {
-    const hint_list list = best_moves(colour, die1, die2, opening_move);
+    const hint_list list = best_moves(position, colour, die1, die2, opening_move);
     clear_shown_rows();
     if (list.count == 0) {
         put_text(SHOWN_FIRST_ROW, 0, "No move can be played with this roll.", ATTR_TEXT);

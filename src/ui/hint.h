@@ -22,12 +22,13 @@ struct hint_list {
     int count;  // 0 when the roll cannot be played at all
 };
 
-// The moves of `colour` for the roll on the live board, each leading to a
+// The moves of `colour` for the roll in `position`, each leading to a
 // different position: first the computer's choice (for the opening move the
 // book's), then the search's best others by score; among equal scores the
 // one the search reaches first comes first. Nothing changes: not the board,
 // not the dice, not the random numbers.
-hint_list best_moves(colour_code colour, int die1, int die2, bool opening_move = false);
+hint_list best_moves(const board_array& position, colour_code colour, int die1, int die2,
+                     bool opening_move = false);
 
 // Shows best_moves on the rows below the prompt.
-void show_hint(colour_code colour, int die1, int die2, bool opening_move = false);
+void show_hint(const board_array& position, colour_code colour, int die1, int die2, bool opening_move = false);

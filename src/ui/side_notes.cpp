@@ -19,7 +19,7 @@ void show_side_notes()
 {
     if (!screen_drawn())
         return;
-    const pip_totals pips = pip_counts(WHITE);  // the cube decisions' own counts
+    const pip_totals pips = pip_counts(board, WHITE);  // the cube decisions' own counts
     char text[32];
     std::snprintf(text, sizeof text, "White pips: %3d", pips.white);
     put_text(PIPS_ROW, NOTES_COL, text, ATTR_TEXT);

@@ -34,16 +34,16 @@ TEST(Cube, PipCountsOfTheStartAndOfBarAndBorneOffCheckers)
 {
     fresh_console();
     board = starting_board();
-    pip_totals t = pip_counts(BLACK);
+    pip_totals t = pip_counts(board, BLACK);
     EXPECT_EQ(t.black, 167);
     EXPECT_EQ(t.white, 167);
     EXPECT_EQ(t.lead, 0);
     EXPECT_EQ(t.own, 167);
-    EXPECT_FALSE(want_double(BLACK, CUBE_CENTRED, 1));
-    EXPECT_TRUE(take_double(WHITE));
+    EXPECT_FALSE(want_double(board, BLACK, CUBE_CENTRED, 1));
+    EXPECT_TRUE(take_double(board, WHITE));
 
     board = make_board({{0, 0, 2}, {24, 0, 1}, {25, 3, 0}, {1, 1, 0}});  // the rest borne off
-    t = pip_counts(WHITE);
+    t = pip_counts(board, WHITE);
     EXPECT_EQ(t.black, 51);
     EXPECT_EQ(t.white, 76);
     EXPECT_EQ(t.lead, 51 - 76);
@@ -76,7 +76,7 @@ TEST(Cube, WantDouble)
                          colour_name(colour));
             set_pips(colour, c.own, c.opponent);
             const cube_owner_code owner = c.owner_is == 0 ? cube_owned_by(colour) : c.owner_is == 1 ? cube_owned_by(opponent(colour)) : CUBE_CENTRED;
-            EXPECT_EQ(want_double(colour, owner, c.value), c.doubles);
+            EXPECT_EQ(want_double(board, colour, owner, c.value), c.doubles);
         }
     }
 }
@@ -94,7 +94,7 @@ TEST(Cube, TakeDouble)
     for (colour_code colour : {BLACK, WHITE}) {
         for (const auto& c : cases) {
             set_pips(colour, c.own, c.opponent);
-            EXPECT_EQ(take_double(colour), c.accepts) << c.own << " vs " << c.opponent << " colour " << colour;
+            EXPECT_EQ(take_double(board, colour), c.accepts) << c.own << " vs " << c.opponent << " colour " << colour;
         }
     }
 }
@@ -102,8 +102,8 @@ TEST(Cube, TakeDouble)
 TEST(Cube, SideWithoutCheckersNeitherDoublesNorCrashes)
 {
     set_pips(BLACK, 0, 100);
-    EXPECT_FALSE(want_double(BLACK, CUBE_CENTRED, 1));
-    EXPECT_TRUE(take_double(BLACK));
+    EXPECT_FALSE(want_double(board, BLACK, CUBE_CENTRED, 1));
+    EXPECT_TRUE(take_double(board, BLACK));
 }
 
 }  // namespace

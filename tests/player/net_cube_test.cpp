@@ -60,8 +60,8 @@ TEST(NetCube, LiveBoardDecisionsKeepTheCubeRules)
     board = board_array{};
     board[1].black = 15;
     board[24].white = 15;
-    EXPECT_FALSE(net_want_double(BLACK, CUBE_WHITE, 2)) << "the opponent holds the cube";
-    EXPECT_FALSE(net_want_double(BLACK, CUBE_CENTRED, 64)) << "the cube goes no higher";
+    EXPECT_FALSE(net_want_double(board, BLACK, CUBE_WHITE, 2)) << "the opponent holds the cube";
+    EXPECT_FALSE(net_want_double(board, BLACK, CUBE_CENTRED, 64)) << "the cube goes no higher";
 }
 
 }  // namespace

@@ -27,14 +27,14 @@ TEST(NetPlayer, ScoresEachPositionTheRollReachesOnce)
     for (int i = 0; i < 1500; ++i) {
         const auto [b, colour, die1, die2] = next_random_roll(rng, i);
         board = b;
-        const int count = count_dice(colour, die1, die2);
+        const int count = count_dice(board, colour, die1, die2);
         if (count == 0)
             continue;
         std::vector<board_array> walked;
         search_hooks hooks;
         hooks.position_dump = [&](const board_array& scratch) { walked.push_back(live_form(scratch, colour)); };
         char text[80];
-        net_search(colour, die1, die2, count, text, hooks);
+        net_search(board, colour, die1, die2, count, text, hooks);
         const std::vector<board_array> reached = finder.find(b, colour, die1, die2).positions;
         EXPECT_EQ(sorted_unique(walked), sorted_unique(reached)) << "roll " << die1 << "-" << die2;
         EXPECT_EQ(net_positions_scored(), static_cast<int>(reached.size()));
@@ -50,11 +50,11 @@ TEST(NetPlayer, PlaysMovesTheParserAccepts)
     for (int i = 0; i < 1500; ++i) {
         const auto [b, colour, die1, die2] = next_random_roll(rng, i);
         board = b;
-        const int count = count_dice(colour, die1, die2);
+        const int count = count_dice(board, colour, die1, die2);
         if (count == 0)
             continue;
         char text[80];
-        net_search(colour, die1, die2, count, text);
+        net_search(board, colour, die1, die2, count, text);
         ASSERT_NE(do_move(colour, die1, die2, text, count, false), 0) << text << " roll " << die1 << "-" << die2;
         ++moves;
     }
@@ -69,16 +69,16 @@ TEST(NetPlayer, TheLevelPicksThePlayer)
     char expected[80];
     int count = 2;
 
-    computer_choose_move(BLACK, 6, 5, count, true, chosen);
+    computer_choose_move(board, BLACK, 6, 5, count, true, chosen);
     first(6, 5, BLACK, expected);
     EXPECT_STREQ(chosen, expected) << "level 1 opens from its book";
-    computer_choose_move(BLACK, 4, 2, count, false, chosen);
-    search_black(4, 2, CHOOSE_MOVE, count, expected);
+    computer_choose_move(board, BLACK, 4, 2, count, false, chosen);
+    search_black(board, 4, 2, CHOOSE_MOVE, count, expected);
     EXPECT_STREQ(chosen, expected) << "level 1 searches after";
 
     set_computer_level(computer_level::network);
-    computer_choose_move(BLACK, 6, 5, count, true, chosen);
-    net_search(BLACK, 6, 5, count, expected);
+    computer_choose_move(board, BLACK, 6, 5, count, true, chosen);
+    net_search(board, BLACK, 6, 5, count, expected);
     EXPECT_STREQ(chosen, expected) << "level 2 searches on its first move too";
     set_computer_level(computer_level::classic);
 }

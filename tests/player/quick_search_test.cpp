@@ -62,9 +62,9 @@ search_result quick_result(colour_code colour, int d1, int d2, std::vector<candi
         hooks.position_dump = [&](const board_array& s) { r.positions.push_back(s); };
     auto search = colour == BLACK ? search_black : search_white;
     char text[80] = "";
-    search(d1, d2, COUNT_DICE, r.count, text, hooks);
+    search(board, d1, d2, COUNT_DICE, r.count, text, hooks);
     if (r.count > 0)
-        search(d1, d2, CHOOSE_MOVE, r.count, text, hooks);
+        search(board, d1, d2, CHOOSE_MOVE, r.count, text, hooks);
     r.text = text;
     return r;
 }

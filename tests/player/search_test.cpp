@@ -52,11 +52,11 @@ outcome run(colour_code colour, const board_array& pos, int d1, int d2)
     int count = -1;
     char text[80] = "untouched";
     auto search = colour == BLACK ? search_black : search_white;
-    search(d1, d2, COUNT_DICE, count, text, {});
+    search(board, d1, d2, COUNT_DICE, count, text, {});
     if (count > 0) {
         scripted_scorer scorer{colour};
         first_best best;
-        walk_candidates(colour, d1, d2, count, scorer, best, search_hooks{});
+        walk_candidates(board, colour, d1, d2, count, scorer, best, search_hooks{});
         write_move_text(best.starts, best.dice, count, text);
     }
     EXPECT_EQ(board, pos) << "the live board changed";
@@ -69,9 +69,9 @@ outcome run_real(colour_code colour, const board_array& pos, int d1, int d2)
     int count = -1;
     char text[80] = "untouched";
     auto search = colour == BLACK ? search_black : search_white;
-    search(d1, d2, COUNT_DICE, count, text, {});
+    search(board, d1, d2, COUNT_DICE, count, text, {});
     if (count > 0)
-        search(d1, d2, CHOOSE_MOVE, count, text, {});
+        search(board, d1, d2, CHOOSE_MOVE, count, text, {});
     return {count, text};
 }
 
@@ -192,9 +192,9 @@ TEST_F(Search, WhenOnlyOneDieCanBePlayedEitherMayBeChosen)
             int count = 0;
             char text[80] = "";
             auto search = colour == BLACK ? search_black : search_white;
-            search(roll.first, roll.second, COUNT_DICE, count, text, hooks);
+            search(board, roll.first, roll.second, COUNT_DICE, count, text, hooks);
             ASSERT_EQ(count, 1);
-            search(roll.first, roll.second, CHOOSE_MOVE, count, text, hooks);
+            search(board, roll.first, roll.second, CHOOSE_MOVE, count, text, hooks);
             EXPECT_EQ(dice_seen, (std::vector<int>{roll.first, roll.second}));
             for (const auto& pick : {std::pair<std::vector<i16>, const char*>{{1, 2}, "10/5"}, {{2, 1}, "10/2"}}) {
                 scripted_scores = roll.first == 2 ? pick.first : std::vector<i16>{pick.first[1], pick.first[0]};
@@ -251,7 +251,7 @@ TEST_F(Search, ModeZeroNeitherScoresNorReports)
     board = starting_board();
     int count = -1;
     char text[80] = "untouched";
-    search_black(1, 1, COUNT_DICE, count, text, reporting_hooks(BLACK));
+    search_black(board, 1, 1, COUNT_DICE, count, text, reporting_hooks(BLACK));
     EXPECT_EQ(count, 4);
     EXPECT_EQ(std::string(text), "untouched");
     EXPECT_TRUE(reports.empty());
@@ -266,12 +266,12 @@ TEST_F(Search, ModeOneReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
         char text[80] = "";
         int count = 2;
         reports.clear();
-        (colour == BLACK ? search_black : search_white)(3, 1, CHOOSE_MOVE, count, text, reporting_hooks(colour));
+        (colour == BLACK ? search_black : search_white)(board, 3, 1, CHOOSE_MOVE, count, text, reporting_hooks(colour));
         EXPECT_EQ(reports, candidates_then(31, {"end"}));  // few candidates: no notice
 
         count = 4;
         reports.clear();
-        (colour == BLACK ? search_black : search_white)(2, 2, CHOOSE_MOVE, count, text, reporting_hooks(colour));
+        (colour == BLACK ? search_black : search_white)(board, 2, 2, CHOOSE_MOVE, count, text, reporting_hooks(colour));
         std::vector<std::string> expected = candidates_then(80, {"long"});
         expected.insert(expected.end(), 538 - 80, "c");
         expected.push_back("end");
@@ -282,7 +282,7 @@ TEST_F(Search, ModeOneReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
     int count = 0;
     char text[80] = "";
     reports.clear();
-    search_black(3, 1, CHOOSE_MOVE, count, text, reporting_hooks(BLACK));
+    search_black(board, 3, 1, CHOOSE_MOVE, count, text, reporting_hooks(BLACK));
     EXPECT_EQ(std::string(text), "software bug?");
     EXPECT_EQ(reports, std::vector<std::string>{"end"});
 }
@@ -300,8 +300,8 @@ TEST_F(Search, TheObserverSeesEverySearchOnce)
     board = starting_board();
     int count = -1;
     char text[80] = "";
-    search_white(3, 1, COUNT_DICE, count, text, hooks);
-    search_white(3, 1, CHOOSE_MOVE, count, text, hooks);
+    search_white(board, 3, 1, COUNT_DICE, count, text, hooks);
+    search_white(board, 3, 1, CHOOSE_MOVE, count, text, hooks);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].colour, WHITE);
     EXPECT_EQ(calls[0].mode, COUNT_DICE);

@@ -73,7 +73,7 @@ std::string search_text(const board_array& position, const roll_case& r, int cou
     char text[80] = "";
     choosing_scorer scorer{r.mover};
     first_best best;
-    walk_candidates(r.mover, r.die1, r.die2, count, scorer, best, search_hooks{});
+    walk_candidates(board, r.mover, r.die1, r.die2, count, scorer, best, search_hooks{});
     write_move_text(best.starts, best.dice, count, text);
     return text;
 }
@@ -84,7 +84,7 @@ int required_count(const board_array& position, const roll_case& r)
     int count = 0;
     char text[80] = "";
     auto search = r.mover == BLACK ? search_black : search_white;
-    search(r.die1, r.die2, COUNT_DICE, count, text, {});
+    search(board, r.die1, r.die2, COUNT_DICE, count, text, {});
     return count;
 }
 

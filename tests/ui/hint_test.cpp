@@ -23,13 +23,13 @@ std::string chosen_move(colour_code colour, int die1, int die2, int& count)
 {
     char text[80] = "";
     if (colour == BLACK) {
-        search_black(die1, die2, COUNT_DICE, count, text);
+        search_black(board, die1, die2, COUNT_DICE, count, text);
         if (count > 0)
-            search_black(die1, die2, CHOOSE_MOVE, count, text);
+            search_black(board, die1, die2, CHOOSE_MOVE, count, text);
     } else {
-        search_white(die1, die2, COUNT_DICE, count, text);
+        search_white(board, die1, die2, COUNT_DICE, count, text);
         if (count > 0)
-            search_white(die1, die2, CHOOSE_MOVE, count, text);
+            search_white(board, die1, die2, CHOOSE_MOVE, count, text);
     }
     return count > 0 ? text : "";
 }
@@ -68,7 +68,7 @@ TEST(Hint, FirstTheComputersChoiceThenTheNextBestToOtherPositions)
         const board_array position = board;
         set_random_state(77);
 
-        const hint_list hint = best_moves(colour, die1, die2);
+        const hint_list hint = best_moves(board, colour, die1, die2);
 
         int count = 0;
         const std::string chosen = chosen_move(colour, die1, die2, count);
@@ -108,12 +108,12 @@ TEST(Hint, TheOpeningMoveIsTheBooks)
                 board = starting_board();
                 char book[80];
                 first(die1, die2, colour, book);
-                const hint_list hint = best_moves(colour, die1, die2, true);
+                const hint_list hint = best_moves(board, colour, die1, die2, true);
                 ASSERT_EQ(hint.count, HINT_MOVES);
                 EXPECT_STREQ(hint.moves[0].text, book);
                 EXPECT_TRUE(hint.moves[0].from_book);
                 const board_array after_book = after_playing(colour, die1, die2, book, 2);
-                const hint_list searched = best_moves(colour, die1, die2);
+                const hint_list searched = best_moves(board, colour, die1, die2);
                 for (int k = 1; k < hint.count; ++k) {
                     EXPECT_FALSE(hint.moves[k].from_book);
                     EXPECT_FALSE(same_counts(after_book, after_playing(colour, die1, die2, hint.moves[k].text, 2)))
@@ -137,8 +137,8 @@ TEST(Hint, ShownBelowThePrompt)
 {
     fresh_console();
     show_position(starting_board());
-    const hint_list hint = best_moves(BLACK, 6, 5);
-    show_hint(BLACK, 6, 5);
+    const hint_list hint = best_moves(board, BLACK, 6, 5);
+    show_hint(board, BLACK, 6, 5);
     EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW), std::string("Hint: ") + hint.moves[0].text + " (score " +
                                                 std::to_string(hint.moves[0].score) +
                                                 "); type any move shown to play it.");
@@ -153,7 +153,7 @@ TEST(Hint, ShownBelowThePrompt)
     // A roll that cannot be played: Black closed out on the bar.
     fresh_console();
     show_position(make_board({{0, 0, 1}, {1, 2, 0}, {2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {5, 2, 0}, {6, 2, 0}}));
-    show_hint(BLACK, 6, 5);
+    show_hint(board, BLACK, 6, 5);
     EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW), "No move can be played with this roll.");
 }
 
@@ -169,7 +169,7 @@ TEST(Hint, TheLineFitsItsRow)
                     continue;
                 fresh_console();
                 show_position(starting_board());
-                show_hint(colour, die1, die2, true);
+                show_hint(board, colour, die1, die2, true);
                 const std::string line = row_trimmed(SHOWN_FIRST_ROW);
                 EXPECT_EQ(line.rfind("Hint: ", 0), 0u) << line;
                 EXPECT_NE(line.find("(book, score "), std::string::npos) << line;
@@ -196,14 +196,14 @@ TEST(Hint, FollowsTheLevelInForce)
             die1 = die1 % 6 + 1;  // an opening roll is never a double
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         const bool opening = trial < 10;
-        const hint_list hint = best_moves(colour, die1, die2, opening);
-        const int count = count_dice(colour, die1, die2);
+        const hint_list hint = best_moves(board, colour, die1, die2, opening);
+        const int count = count_dice(board, colour, die1, die2);
         if (count == 0) {
             EXPECT_EQ(hint.count, 0);
             continue;
         }
         char chosen[80];
-        computer_choose_move(colour, die1, die2, count, opening, chosen);
+        computer_choose_move(board, colour, die1, die2, count, opening, chosen);
         ASSERT_GE(hint.count, 1);
         EXPECT_STREQ(hint.moves[0].text, chosen);
         EXPECT_FALSE(hint.moves[0].from_book);

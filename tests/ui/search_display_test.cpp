@@ -65,8 +65,8 @@ TEST_F(SearchDisplay, LongSearchShowsTheNoticeWhileItRuns)
         auto search = colour == BLACK ? search_black : search_white;
         int count = 0;
         char text[80];
-        search(1, 1, COUNT_DICE, count, text, hooks);
-        search(1, 1, CHOOSE_MOVE, count, text, hooks);
+        search(board, 1, 1, COUNT_DICE, count, text, hooks);
+        search(board, 1, 1, CHOOSE_MOVE, count, text, hooks);
         EXPECT_EQ(at_80, "           ");
         EXPECT_EQ(at_81, colour == BLACK ? "Thinking..." : "Hmmm.......");
         EXPECT_EQ(row_text(15, 65, 11), "           ");
@@ -85,8 +85,8 @@ TEST_F(SearchDisplay, DebugLevelThreeDumpsEveryCandidateAndWaits)
         add_search_display(hooks);
         int count = 0;
         char text[80] = "";
-        search_black(3, 1, COUNT_DICE, count, text, hooks);
-        search_black(3, 1, CHOOSE_MOVE, count, text, hooks);
+        search_black(board, 3, 1, COUNT_DICE, count, text, hooks);
+        search_black(board, 3, 1, CHOOSE_MOVE, count, text, hooks);
         return std::string(text);
     };
     const std::string keys(31 + 5, 'k');  // 31 candidates
