@@ -1,6 +1,6 @@
 // The codes of a game under way: who owns the doubling cube, and how the
-// game stands. Where a colour is meant the code is that colour's code
-// (White 0, Black 1), and the third state is 2.
+// game stands (where a colour is meant the code is that colour's code,
+// White 0, Black 1, and the third state is 2); and the cube's rules.
 #pragma once
 
 #include "engine/board.h"
@@ -20,6 +20,23 @@ constexpr game_result_code won_by(colour_code colour) { return colour == BLACK ?
 
 // The winner of a finished game.
 constexpr colour_code winner_of(game_result_code result) { return result == WON_BY_BLACK ? BLACK : WHITE; }
+
+// The cube is turned from 1 up to this value and no higher.
+constexpr int MAX_CUBE_VALUE = 64;
+
+constexpr bool cube_at_limit(int cube_value) { return cube_value >= MAX_CUBE_VALUE; }
+
+// A side controls the cube while it owns it or the cube is centred.
+constexpr bool controls_cube(colour_code colour, cube_owner_code cube_owner)
+{
+    return cube_owner == cube_owned_by(colour) || cube_owner == CUBE_CENTRED;
+}
+
+// A side may double when the cube can still go up and the side controls it.
+constexpr bool may_double(colour_code colour, cube_owner_code cube_owner, int cube_value)
+{
+    return !cube_at_limit(cube_value) && controls_cube(colour, cube_owner);
+}
 
 // The numeric code, where one is written out.
 constexpr int code_of(colour_code c) { return static_cast<int>(c); }
