@@ -62,12 +62,14 @@ void clear_below_prompt(const game_state& g)
         put_text(TALLY_ROW, 0, g.tally, ATTR_TEXT);
 }
 
-// Shows the prompt on row 20 and reads a line there. A line too long for the
-// row has wrapped into the rows below: its tail goes as soon as it is read.
+// Shows the prompt on row 20 and reads a line there; what was typed while
+// the computer played goes unread. A line too long for the row has wrapped
+// into the rows below: its tail goes as soon as it is read.
 void read_at_prompt(game_state& g, const char* prompt)
 {
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(PROMPT_ROW, 0, prompt, ATTR_TEXT);
+    drop_keys_typed_ahead();
     read_command(g.pre_command);
     const std::size_t typed_from = std::strlen(prompt) - 1;  // the first key replaces the prompt's last blank
     if (typed_from + std::strlen(g.pre_command) > static_cast<std::size_t>(SCREEN_COLS))

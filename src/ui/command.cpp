@@ -38,9 +38,10 @@ command_result quit_dialogue(turn_context& c)
 }
 
 // The human's answer to a double: true for the first Y key, false for the
-// first N.
+// first N typed once the question is up.
 bool human_accepts()
 {
+    drop_keys_typed_ahead();
     for (;;) {
         const char key = ascii_upper(get_key());
         if (key == 'Y' || key == 'N')
