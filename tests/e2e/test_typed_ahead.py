@@ -1,6 +1,7 @@
 """Keys typed ahead while the computer plays its turn answer nothing: the
 prompt or question that comes next drops them, while keys typed once a
-prompt is up work as always."""
+prompt is up work as always. And what the roll prompt answers to words it
+does not know, and to a move typed before the roll."""
 
 import os
 import sys
@@ -88,6 +89,29 @@ def test_keys_typed_ahead_of_a_question_leave_it_unanswered(binary):
         t.send("n")
         assert t.wait_exit() == ("exit", 0)
         assert "Played 1 game(s), white wins 2, black wins 0" in t.text(), t.text()
+
+
+def test_the_roll_prompt_answers_what_it_does_not_know(binary):
+    with vt.Term(binary, ["-R"]) as t:
+        vt.reach_roll_prompt(t)
+        announcement = t.row(18)
+        for text, answer in (("xyz", "I didn't understand that! Type ? for help."),
+                             ("hint", "I didn't understand that! Type ? for help."),
+                             ("12/6 12/5", "Roll first: press Enter, then type your move."),
+                             ("b/3", "Roll first: press Enter, then type your move.")):
+            command(t, text)
+            assert t.row(18).rstrip() == answer, (text, t.text())
+        # The next command takes the answer away: White's announcement is back.
+        command(t, "id")
+        assert t.row(18) == announcement and t.row(17).startswith("Position ID: "), t.text()
+        command(t, "hello")
+        t.send("q\r")
+        t.wait_for("Do you really want to quit? ")
+        assert t.row(18) == announcement, t.text()
+        t.send("n")
+        t.at_prompt("Return to roll: ")
+        t.send("\x04")
+        assert t.wait_exit() == ("exit", 0)
 
 
 if __name__ == "__main__":
