@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/position_id.h"
 #include "engine/random.h"
@@ -61,12 +62,14 @@ void clear_below_prompt(const game_state& g)
         put_text(TALLY_ROW, 0, g.tally, ATTR_TEXT);
 }
 
-// Shows the prompt on row 20 and reads a line there. A line too long for the
-// row has wrapped into the rows below: its tail goes as soon as it is read.
+// Shows the prompt on row 20 and reads a line there; what was typed while
+// the computer played goes unread. A line too long for the row has wrapped
+// into the rows below: its tail goes as soon as it is read.
 void read_at_prompt(game_state& g, const char* prompt)
 {
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(PROMPT_ROW, 0, prompt, ATTR_TEXT);
+    drop_keys_typed_ahead();
     read_command(g.pre_command);
     const std::size_t typed_from = std::strlen(prompt) - 1;  // the first key replaces the prompt's last blank
     if (typed_from + std::strlen(g.pre_command) > static_cast<std::size_t>(SCREEN_COLS))
@@ -218,18 +221,36 @@ command_result human_command(game_state& g)
     return result;
 }
 
+// The roll prompt, until a command goes on to the roll. The answer to text
+// that is no command covers row 18 until the next line is typed; then the
+// row shows again what it held (an announcement).
+void roll_prompt(game_state& g)
+{
+    std::optional<row_copy> under_answer;
+    for (;;) {
+        read_at_prompt(g, "Return to roll: ");
+        if (under_answer) {
+            put_back(*under_answer);
+            under_answer.reset();
+        }
+        const row_copy row_before = copy_of_row(WHITE_MESSAGE_ROW);
+        const command_result result = human_command(g);
+        if (result == command_result::go_on)
+            break;
+        if (result == command_result::not_understood)
+            under_answer = row_before;
+    }
+    clear_below_prompt(g);
+}
+
 // The cube decision or the roll prompt. Returns false when the game ended.
 bool before_roll(game_state& g)
 {
     const int cube_before = g.cube_value;
-    if (is_computer(g, g.turn)) {
+    if (is_computer(g, g.turn))
         computer_cube_decision(g);
-    } else {
-        do {
-            read_at_prompt(g, "Return to roll: ");
-        } while (human_command(g) == command_result::ask_again);
-        clear_below_prompt(g);
-    }
+    else
+        roll_prompt(g);
     tell_cube_action(g, cube_before);
     return g.game_result == GAME_GOES_ON;
 }

@@ -102,6 +102,7 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
         }
         if (questions_unseen())
             return;
+        drop_keys_typed_ahead();  // typed during the game's last turn, before the question
         const int key = get_key();
         if (key != 'Y' && key != 'y')
             return;

@@ -148,7 +148,7 @@ int headless_next_key(int timeout_ms)
     return in.bytes[in.next++];
 }
 
-const console_backend headless = {headless_next_key, nullptr, nullptr, false};
+const console_backend headless = {headless_next_key, nullptr, nullptr, nullptr, false};
 
 // --- Scripted backend for tests ---------------------------------------------
 int scripted_next_key(int)
@@ -159,8 +159,8 @@ int scripted_next_key(int)
     return static_cast<unsigned char>(keys.text[keys.next++]);
 }
 
-const console_backend scripted_lines = {scripted_next_key, nullptr, nullptr, false};
-const console_backend scripted_terminal = {scripted_next_key, nullptr, nullptr, true};
+const console_backend scripted_lines = {scripted_next_key, nullptr, nullptr, nullptr, false};
+const console_backend scripted_terminal = {scripted_next_key, nullptr, nullptr, nullptr, true};
 
 // --- read_line, two ways ----------------------------------------------------
 char* read_raw_line(char* buffer, int size)
@@ -381,6 +381,15 @@ std::uint16_t wait_for_key_count()
         throw end_of_input{};
     console.pending_key = k;
     return static_cast<std::uint16_t>(monotonic_us() - start);
+}
+
+void discard_typed_ahead()
+{
+    const console_backend* b = current_console_backend();
+    if (b->discard_typed == nullptr)
+        return;
+    b->discard_typed();
+    console.pending_key = INPUT_NONE;
 }
 
 void drop_typed_line()

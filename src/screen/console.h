@@ -65,6 +65,9 @@ struct console_backend {
     void (*present)(bool force);
     // Restores the terminal. Must be safe to call more than once.
     void (*shutdown)();
+    // Throws away what has been typed and not yet taken; null where every
+    // byte is kept (a pipe, a file, a script).
+    void (*discard_typed)();
     // Lines are edited and echoed at the cursor (a terminal) rather than read
     // as raw bytes up to a newline (a pipe or a file).
     bool line_editor;
@@ -91,6 +94,12 @@ void console_present(bool force);
 
 // Restores the terminal; safe to call more than once and from any way out.
 void console_shutdown();
+
+// Throws away the keys typed and not yet taken, the one held back by
+// key_ready among them, where the backend throws keys away (a terminal);
+// the headless and scripted backends keep every byte, so that a program
+// driving velk through pipes sees every key it sends answered.
+void discard_typed_ahead();
 
 // What a key typed during a pause does.
 enum class key_in_pause {

@@ -721,7 +721,19 @@ int terminal_next_key(int timeout_ms)
     }
 }
 
-const console_backend terminal = {terminal_next_key, terminal_present, terminal_shutdown, true};
+// Keys typed ahead of a prompt, thrown away on the game's request. A job in
+// the background waits first, as it does before it draws: it does not touch
+// the terminal.
+void terminal_discard_typed()
+{
+    if (!active)
+        return;
+    wait_for_the_foreground();
+    discard_typed_input();
+}
+
+const console_backend terminal = {terminal_next_key, terminal_present, terminal_shutdown, terminal_discard_typed,
+                                  true};
 
 // --- Start -------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "ui/dice.h"
 #include "ui/help.h"
 #include "ui/hint.h"
+#include "ui/notation.h"
 #include "ui/pace.h"
 #include "ui/scan.h"
 #include "ui/settings.h"
@@ -38,9 +39,10 @@ command_result quit_dialogue(turn_context& c)
 }
 
 // The human's answer to a double: true for the first Y key, false for the
-// first N.
+// first N typed once the question is up.
 bool human_accepts()
 {
+    drop_keys_typed_ahead();
     for (;;) {
         const char key = ascii_upper(get_key());
         if (key == 'Y' || key == 'N')
@@ -337,5 +339,11 @@ command_result do_command(turn_context& c)
     for (const command_entry& entry : commands)
         if (matches(entry, c.pre_command))
             return entry.handler(c);
-    return command_result::ask_again;
+    move_step steps[MAX_MOVE_STEPS];
+    const bool a_move = read_move_steps(c.turn, c.pre_command, steps) > 0;
+    put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
+    put_text(WHITE_MESSAGE_ROW, 0,
+             a_move ? "Roll first: press Enter, then type your move." : "I didn't understand that! Type ? for help.",
+             ATTR_TEXT);
+    return command_result::not_understood;
 }

@@ -27,13 +27,15 @@ struct turn_context {
 };
 
 enum class command_result {
-    go_on,      // on to the roll, or the game ends when game_result is no longer GAME_GOES_ON
-    ask_again,  // show the prompt again
+    go_on,          // on to the roll, or the game ends when game_result is no longer GAME_GOES_ON
+    ask_again,      // show the prompt again
+    not_understood, // no command: the answer is on row 18, over what the row held; show the prompt again
 };
 
 // Carries out the command in pre_command (matched without regard to case;
-// the text is lowered in place). An unknown command does nothing and asks
-// again, without a message.
+// the text is lowered in place). Text that is no command does nothing but
+// answer on row 18: a move, that the roll comes first; anything else, that
+// it was not understood.
 command_result do_command(turn_context& context);
 
 enum class move_prompt_result {

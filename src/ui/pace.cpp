@@ -1,5 +1,6 @@
 // How long the screen is held at each moment of a paced (-W) game, and of
-// the computer's turn in a game against a person.
+// the computer's turn in a game against a person; and when the keys typed
+// meanwhile are to be dropped.
 #include "ui/pace.h"
 
 #include "screen/console.h"
@@ -30,6 +31,7 @@ const hold_ms& hold_of(pace_moment moment) { return holds[static_cast<int>(momen
 bool person_at_table = false;
 bool computer_turn = false;
 bool turn_skipped = false;  // a key ended this turn's holds
+bool typed_unseen = false;  // keys typed since the computer's turn or a hold began wait to be dropped
 
 }  // namespace
 
@@ -38,15 +40,29 @@ void start_turn_pace(bool person_plays, bool computer_moves)
     person_at_table = person_plays;
     computer_turn = computer_moves;
     turn_skipped = false;
+    if (person_plays && computer_moves)
+        typed_unseen = true;
+}
+
+void drop_keys_typed_ahead()
+{
+    if (!typed_unseen)
+        return;
+    typed_unseen = false;
+    discard_typed_ahead();
 }
 
 void pace(pace_moment moment)
 {
     if (paced_play) {
+        typed_unseen = true;
         console_pause(hold_of(moment).watched);
         return;
     }
     const bool held = person_at_table && (computer_turn || moment == pace_moment::double_answer);
-    if (held && !turn_skipped)
+    if (!held)
+        return;
+    typed_unseen = true;
+    if (!turn_skipped)
         turn_skipped = console_pause(hold_of(moment).person, key_in_pause::ends_it);
 }

@@ -2,8 +2,8 @@
 // wherever a watcher follows the game, and in a game against a person the
 // computer's turn is held likewise, more briefly, so that its dice, its
 // checker steps and its answers to doubles can be seen. Only timing
-// changes: nothing is drawn, read or rolled differently, so the games stay
-// the same.
+// changes, and keys typed meanwhile answer no prompt shown after them:
+// nothing is drawn or rolled differently, so the games stay the same.
 #pragma once
 
 enum class pace_moment {
@@ -19,10 +19,18 @@ enum class pace_moment {
 // meanwhile are dropped. Without it, in a game with a person, the moments of
 // the computer's turn and every double's answer are held, and no others; the
 // first key typed during those holds ends the rest of the turn's holds and
-// is thrown away.
+// is thrown away; the others wait for drop_keys_typed_ahead.
 void pace(pace_moment moment);
 
 // Who is at the table for the turn that starts: whether a person plays in
 // this game, and whether the computer has the turn. Called by play at the
 // start of every turn; a new turn has its holds again.
 void start_turn_pace(bool person_plays, bool computer_moves);
+
+// Called where a prompt or a question appears for a person (the roll and
+// move prompts, "Do you accept?", "Another game?"): throws away the keys
+// typed ahead since the computer's turn began in a game with a person, or
+// since a moment was held, so that they answer nothing the person has not
+// seen. Keys typed in the person's own turn, outside the holds, are kept;
+// so is everything when no terminal is used (console.h).
+void drop_keys_typed_ahead();

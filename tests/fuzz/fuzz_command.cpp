@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const end_of_input&) {
     }
 
-    check(result == command_result::go_on || result == command_result::ask_again);
+    check(result == command_result::go_on || result == command_result::ask_again ||
+          result == command_result::not_understood);
     check(game_result == GAME_GOES_ON || game_result == WON_BY_WHITE || game_result == WON_BY_BLACK);
     check(code_of(cube_owner) >= 0 && code_of(cube_owner) <= 2);
     check(cube_value >= 1 && cube_value <= 64 && (cube_value & (cube_value - 1)) == 0);

@@ -18,7 +18,7 @@ constexpr std::size_t HEADER = 5;  // flags, die 1, die 2, required, checker cou
 
 // At debug level 4 every step waits for a key: this keyboard always has one.
 int any_key(int) { return ' '; }
-const console_backend endless_keys = {any_key, nullptr, nullptr, false};
+const console_backend endless_keys = {any_key, nullptr, nullptr, nullptr, false};
 
 void check(bool ok)
 {

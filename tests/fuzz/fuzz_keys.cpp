@@ -61,7 +61,7 @@ int decoded_key(int)
     }
 }
 
-const console_backend terminal_keys = {decoded_key, nullptr, nullptr, true};
+const console_backend terminal_keys = {decoded_key, nullptr, nullptr, nullptr, true};
 
 }  // namespace
 

@@ -39,7 +39,7 @@ int impatient_next_key(int timeout_ms)
     return INPUT_NONE;
 }
 void no_present(bool) {}
-const console_backend impatient_terminal = {impatient_next_key, no_present, nullptr, true};
+const console_backend impatient_terminal = {impatient_next_key, no_present, nullptr, nullptr, true};
 
 struct run_outcome {
     run_totals totals;

@@ -50,7 +50,7 @@ int typed_next_key(int)
     typed_keys.pop_front();
     return k;
 }
-const console_backend keyboard = {typed_next_key, nullptr, nullptr, false};
+const console_backend keyboard = {typed_next_key, nullptr, nullptr, nullptr, false};
 
 void use_keyboard(std::deque<int> keys)
 {
@@ -470,6 +470,34 @@ TEST(Console, EnterOnTheLastRowKeepsTheCursorJustBelowIt)
     EXPECT_EQ(row_trimmed(24), "x");
 }
 
+namespace {
+
+// A keyboard that throws its keys away when asked, as a terminal does.
+void forget_typed_keys() { typed_keys.clear(); }
+const console_backend discarding_keyboard = {typed_next_key, nullptr, nullptr, forget_typed_keys, false};
+
+}  // namespace
+
+TEST(Console, DiscardTypedAheadDropsAKeyboardsKeysAndKeepsEveryScriptedByte)
+{
+    use_keyboard({'i', 'd', '\r'});
+    set_console_backend(&discarding_keyboard);
+    EXPECT_TRUE(key_ready());  // the i held back
+    discard_typed_ahead();
+    EXPECT_FALSE(key_ready()) << "the key held back went too";
+    typed_keys = {'y'};
+    EXPECT_EQ(get_key(), 'y') << "keys typed afterwards are answers again";
+
+    // Pipes and scripts: every byte stays, the key held back too.
+    for (bool line_editor : {false, true}) {
+        fresh_console("id\n", line_editor);
+        EXPECT_TRUE(key_ready());
+        discard_typed_ahead();
+        EXPECT_EQ(get_key(), 'i');
+        EXPECT_EQ(get_key(), 'd');
+    }
+}
+
 // --- Pauses ----------------------------------------------------------------------------
 
 namespace {
@@ -484,7 +512,7 @@ int recording_next_key(int timeout_ms)
     return typed_next_key(timeout_ms);
 }
 void recording_present(bool force) { presents.push_back(force); }
-const console_backend watched_terminal = {recording_next_key, recording_present, nullptr, true};
+const console_backend watched_terminal = {recording_next_key, recording_present, nullptr, nullptr, true};
 
 void start_watched_terminal(std::deque<int> keys)
 {

@@ -28,22 +28,56 @@ protected:
     lent_turn g;
 };
 
-TEST_F(Command, RollAndUnknownWords)
+constexpr command_result not_understood = command_result::not_understood;
+constexpr const char* UNKNOWN = "I didn't understand that! Type ? for help.";
+constexpr const char* ROLL_FIRST = "Roll first: press Enter, then type your move.";
+
+TEST_F(Command, RollAndTextThatIsNoCommand)
 {
     const struct {
         const char* text;
+        colour_code mover;
         command_result result;
+        const char* answer;  // row 18 afterwards, or null when no row changes
     } cases[] = {
-        {"roll", go_on},      {"ROLL", go_on},      {"RoLl", go_on},      {"", go_on},
-        {"rolls", ask_again}, {" roll", ask_again}, {"rol", ask_again},   {"hello", ask_again},
-        {"dumpx", ask_again}, {"loads", ask_again}, {"debugx", ask_again}, {"forcerol", ask_again},
+        {"roll", BLACK, go_on, nullptr},
+        {"ROLL", WHITE, go_on, nullptr},
+        {"RoLl", BLACK, go_on, nullptr},
+        {"", BLACK, go_on, nullptr},
+        {"rolls", BLACK, not_understood, UNKNOWN},
+        {" roll", BLACK, not_understood, UNKNOWN},
+        {"rol", WHITE, not_understood, UNKNOWN},
+        {"hello", BLACK, not_understood, UNKNOWN},
+        {"xyz", WHITE, not_understood, UNKNOWN},
+        {"hint", BLACK, not_understood, UNKNOWN},
+        {"HINT", WHITE, not_understood, UNKNOWN},
+        {"dumpx", BLACK, not_understood, UNKNOWN},
+        {"loads", BLACK, not_understood, UNKNOWN},
+        {"debugx", BLACK, not_understood, UNKNOWN},
+        {"forcerol", BLACK, not_understood, UNKNOWN},
+        {" ", BLACK, not_understood, UNKNOWN},
+        // A move, whether or not the dice to come would allow it.
+        {"13/5 13/4", WHITE, not_understood, ROLL_FIRST},
+        {"12/5 12/4", BLACK, not_understood, ROLL_FIRST},
+        {"b/3", BLACK, not_understood, ROLL_FIRST},
+        {"B/3", WHITE, not_understood, ROLL_FIRST},
+        {"24/18/13", WHITE, not_understood, ROLL_FIRST},
+        {"  1/6/5   12/4 ", BLACK, not_understood, ROLL_FIRST},
+        // Text that reads as no move is not understood.
+        {"13/5/", WHITE, not_understood, UNKNOWN},
+        {"13", WHITE, not_understood, UNKNOWN},
+        {"b", BLACK, not_understood, UNKNOWN},
+        {"13-5", WHITE, not_understood, UNKNOWN},
+        {"1/1 1/1 1/1 1/1 1/1", BLACK, not_understood, UNKNOWN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         fresh_console();
         show_position(starting_board());
+        put_text(18, 0, "White rolls a 6 and a 5 and moves 24/6/5", 7);
         const board_array before = board;
         const screen_model screen_before = screen();
+        g.turn = c.mover;
         g.game_result = WON_BY_WHITE;
         EXPECT_EQ(g.command(c.text), c.result);
         EXPECT_EQ(g.game_result, GAME_GOES_ON);
@@ -51,7 +85,12 @@ TEST_F(Command, RollAndUnknownWords)
         EXPECT_EQ(g.cube_owner, CUBE_CENTRED);
         EXPECT_EQ(debug_level, 0);
         EXPECT_TRUE(same_board(board, before));
-        EXPECT_TRUE(same_screen_except(screen_before, -1)) << "no message for an unknown word";
+        if (c.answer == nullptr) {
+            EXPECT_TRUE(same_screen_except(screen_before, -1));
+        } else {
+            EXPECT_EQ(row_trimmed(18), c.answer);
+            EXPECT_TRUE(same_screen_except(screen_before, 18)) << "the answer is on row 18 alone";
+        }
     }
 }
 

@@ -26,7 +26,9 @@ int waiting_next_key(int timeout_ms)
     return k;
 }
 void no_present(bool) {}
-const console_backend waiting_terminal = {waiting_next_key, no_present, nullptr, true};
+int discards = 0;
+void count_discard() { ++discards; }
+const console_backend waiting_terminal = {waiting_next_key, no_present, nullptr, count_discard, true};
 
 class Pace : public ::testing::Test {
 protected:
@@ -36,8 +38,14 @@ protected:
         set_console_backend(&waiting_terminal);
         keys.clear();
         waits.clear();
+        drop_keys_typed_ahead();  // nothing left over from a test before
+        discards = 0;
     }
-    void TearDown() override { start_turn_pace(false, false); }
+    void TearDown() override
+    {
+        start_turn_pace(false, false);
+        drop_keys_typed_ahead();
+    }
     const switches_scope switches;  // no -W unless a test sets it
 
     // The waits that `moment` makes now.
@@ -110,6 +118,52 @@ TEST_F(Pace, WHoldsEveryMomentForBothSidesAndDropsKeys)
         EXPECT_LE(checker.front(), 120);
         EXPECT_EQ(waits_of(pace_moment::die_face).size(), 1u) << "keys never end the holds of -W";
     }
+}
+
+TEST_F(Pace, KeysTypedInTheComputersTurnOrAHoldAreDroppedAtThePrompt)
+{
+    const struct {
+        const char* name;
+        bool paced;  // -W
+        bool person_plays;
+        bool computer_moves;
+        std::vector<pace_moment> moments;
+        bool dropped;
+    } cases[] = {
+        {"the computer's turn against a person", false, true, true, {}, true},
+        {"the person's own turn", false, true, false, {}, false},
+        {"the person's own roll and move", false, true, false, {pace_moment::die_face, pace_moment::checker}, false},
+        {"the computer's answer to the person's double", false, true, false, {pace_moment::double_answer}, true},
+        {"self-play", false, false, true, {pace_moment::die_face, pace_moment::turn_end}, false},
+        {"-W: self-play, before a hold", true, false, true, {}, false},
+        {"-W: a hold of self-play", true, false, true, {pace_moment::die_face}, true},
+        {"-W: a hold of the person's own turn", true, true, false, {pace_moment::checker}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_paced_play(c.paced);
+        discards = 0;
+        start_turn_pace(c.person_plays, c.computer_moves);
+        for (pace_moment m : c.moments)
+            pace(m);
+        drop_keys_typed_ahead();
+        EXPECT_EQ(discards, c.dropped ? 1 : 0);
+        drop_keys_typed_ahead();
+        EXPECT_EQ(discards, c.dropped ? 1 : 0) << "keys typed once a prompt is up are kept";
+    }
+}
+
+TEST_F(Pace, KeysTypedInTheComputersTurnWaitForThePersonsPrompt)
+{
+    // The computer's turn, its holds cut short by a key, then the person's
+    // turn begins: the roll prompt drops what was typed meanwhile.
+    start_turn_pace(true, true);
+    keys = {'x'};
+    pace(pace_moment::die_face);
+    start_turn_pace(true, false);
+    EXPECT_EQ(discards, 0);
+    drop_keys_typed_ahead();
+    EXPECT_EQ(discards, 1);
 }
 
 }  // namespace

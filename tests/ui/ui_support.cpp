@@ -59,7 +59,7 @@ int watched_next_key(int)
     return static_cast<unsigned char>(watched_keys[watched_pos++]);
 }
 
-const console_backend watched_backend = {watched_next_key, nullptr, nullptr, false};
+const console_backend watched_backend = {watched_next_key, nullptr, nullptr, nullptr, false};
 
 }  // namespace
 
