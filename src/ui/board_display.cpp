@@ -110,9 +110,9 @@ void draw_cube(cube_owner_code owner, int value, bool flip)
 
 namespace {
 
-// Draws one glyph at the place of the topmost checker of `colour` on `point`,
-// found from the point's current count of that colour.
-void move_piece(int point, colour_code colour, int glyph, int attribute, bool flip)
+// Draws one glyph at the place of checker `n` (from 1, counted up the stack)
+// of `colour` on `point`.
+void move_piece(int point, colour_code colour, int n, int glyph, int attribute, bool flip)
 {
     // Only places where the colour can stand are drawn.
     if (colour == WHITE ? (point < 1 || point > 25) : (point < 0 || point > 24))
@@ -133,7 +133,6 @@ void move_piece(int point, colour_code colour, int glyph, int attribute, bool fl
     }
 
     // The checker's layer and its place within the column.
-    const int n = count_of(board[point], colour);
     if (n > 3 * cap)
         return;
     int col = base_col;
@@ -150,15 +149,23 @@ void move_piece(int point, colour_code colour, int glyph, int attribute, bool fl
     put_char(row, col, glyph, attribute);
 }
 
-// A checker shown is drawn in its colour's glyph, one not shown is erased.
-void draw_checker(int point, colour_code colour, bool shown, bool flip)
+// Checker `n` of the stack: drawn in its colour's glyph when shown, erased
+// when not.
+void draw_checker_at(int point, colour_code colour, int n, bool shown, bool flip)
 {
     if (!shown)
-        move_piece(point, colour, ' ', 0, flip);
+        move_piece(point, colour, n, ' ', 0, flip);
     else if (colour == WHITE)
-        move_piece(point, colour, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
+        move_piece(point, colour, n, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
     else
-        move_piece(point, colour, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
+        move_piece(point, colour, n, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
+}
+
+// The topmost checker of `colour` on `point` of the live board.
+void draw_checker(int point, colour_code colour, bool shown, bool flip)
+{
+    if (point >= 0 && point < BOARD_POINTS)
+        draw_checker_at(point, colour, count_of(board[point], colour), shown, flip);
 }
 
 }  // namespace
@@ -184,6 +191,23 @@ void show_move(const checker_move& m, bool flip)
         move_checker(s.from, q, m.side, flip);
         pace(pace_moment::checker);
     }
+}
+
+void show_checkers(const board_array& from, const board_array& to, bool flip)
+{
+    // Every checker that goes is erased before any is drawn: the stacks of
+    // the two colours on a point take the same cells.
+    for (const bool drawing : {false, true})
+        for (int point = 0; point < BOARD_POINTS; ++point)
+            for (const colour_code colour : {WHITE, BLACK}) {
+                const int was = count_of(from[static_cast<std::size_t>(point)], colour);
+                const int now = count_of(to[static_cast<std::size_t>(point)], colour);
+                for (int n = was; !drawing && n > now; --n)
+                    draw_checker_at(point, colour, n, false, flip);
+                for (int n = was + 1; drawing && n <= now; ++n)
+                    draw_checker_at(point, colour, n, true, flip);
+            }
+    show_side_notes(to);
 }
 
 void show_set_up_position(bool flip)

@@ -31,6 +31,11 @@ void move_checker(int from, int to, colour_code colour, bool flip);
 // step held for a watcher: a blot hit goes to its side's bar first.
 void show_move(const checker_move& m, bool flip);
 
+// Changes the checkers the picture shows, and the pip counts beside it, from
+// those of `from` to those of `to`, each stack grown or cut at its top; the
+// live board is not touched. For a position being typed in, and back.
+void show_checkers(const board_array& from, const board_array& to, bool flip);
+
 // Lays out the starting position on an empty board, drawing each checker as
 // it is placed.
 void show_set_up_position(bool flip);

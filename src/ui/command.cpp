@@ -7,6 +7,7 @@
 #include "engine/position_id.h"
 #include "player/cube.h"
 #include "player/net_player.h"
+#include "player/search.h"
 #include "screen/console.h"
 #include "ui/ascii.h"
 #include "ui/board_display.h"
@@ -59,21 +60,34 @@ command_result cycle_debug(turn_context&)
     return command_result::ask_again;
 }
 
-int colour_total(colour_code colour)
+int colour_total(const board_array& b, colour_code colour)
 {
     int total = 0;
-    for (const auto& p : board)
+    for (const auto& p : b)
         total += count_of(p, colour);
     return total;
 }
 
-// Why a "load" line can not be placed, or null when it can.
-const char* load_line_fault(const char* line, int& point, int& white, int& black)
+// The prompt of "load" (it begins as it always has), and the answers to
+// its lines. Each answer is written in front of the next prompt on the
+// row, and keeps to 42 columns so that both fit.
+constexpr const char* LOAD_PROMPT = "point white black, or a Position ID: ";
+constexpr const char* NOT_A_POINT_LINE = "Type a point, a White and a Black count.";
+constexpr const char* ID_LENGTH = "A Position ID has 14 characters.";
+constexpr const char* NOT_AN_ID = "That is not a Position ID.";
+constexpr const char* ID_AFTER_LINES = "An ID can not follow point lines.";
+
+// A word this long is no point line: it is taken for a mistyped ID.
+constexpr std::size_t ID_LIKE_LENGTH = 10;
+
+// Why a "load" line can not be added to the position typed so far, or null
+// when it can.
+const char* load_line_fault(const char* line, const board_array& built, int& point, int& white, int& black)
 {
     int values[3] = {0, 0, 0};
     const char* rest = nullptr;
     if (scan_integers(line, values, 3, &rest) != 3 || !only_blanks(rest))
-        return "Type a point, a White count and a Black count.";
+        return NOT_A_POINT_LINE;
     point = values[0];
     white = values[1];
     black = values[2];
@@ -81,54 +95,139 @@ const char* load_line_fault(const char* line, int& point, int& white, int& black
         return "Counts must be 0 or more.";
     if ((white > 0 && (point < 1 || point > 25)) || (black > 0 && (point < 0 || point > 24)))
         return "White goes on 1 to 25, Black on 0 to 24.";
-    if (white > MAX_CHECKERS - colour_total(WHITE) || black > MAX_CHECKERS - colour_total(BLACK))
+    if (white > MAX_CHECKERS - colour_total(built, WHITE) || black > MAX_CHECKERS - colour_total(built, BLACK))
         return "No side may have more than 15 checkers.";
+    if (white + black > 0) {
+        const point_counts& there = built[static_cast<std::size_t>(point)];
+        if ((white > 0 || there.white > 0) && (black > 0 || there.black > 0))
+            return "No point may hold both sides.";
+    }
     return nullptr;
 }
 
-// Puts `white` and `black` more checkers on the point, White's first.
-void place_counts(int point, int white, int black, bool flip)
+// Why play can not go on from a whole position, or null when it can: a side
+// with no checker left has already won, and where neither side can move
+// with any roll the turns would pass for ever.
+const char* play_fault(const board_array& b)
 {
-    for (int k = 0; k < white; ++k)
-        move_checker(-1, point, WHITE, flip);
-    for (int k = 0; k < black; ++k)
-        move_checker(-1, point, BLACK, flip);
+    if (colour_total(b, WHITE) == 0)
+        return "White has no checkers on the board.";
+    if (colour_total(b, BLACK) == 0)
+        return "Black has no checkers on the board.";
+    for (const colour_code colour : {WHITE, BLACK})
+        for (int die1 = 1; die1 <= 6; ++die1)
+            for (int die2 = die1; die2 <= 6; ++die2)
+                if (count_dice(b, colour, die1, die2) > 0)
+                    return nullptr;
+    return "Neither side can move with any roll.";
 }
 
-void place_all(const board_array& b, bool flip)
+const char* id_fault_text(position_id_fault fault)
 {
-    for (int point = 0; point < BOARD_POINTS; ++point)
-        place_counts(point, b[static_cast<std::size_t>(point)].white, b[static_cast<std::size_t>(point)].black, flip);
-}
-
-// A Position ID typed as the first line of "load": the whole position, the
-// side to move being the side on roll. An ID that is no position puts the
-// old position back; the answer, then, is returned for the load to show.
-const char* load_position_id(const turn_context& c, const board_array& before)
-{
-    board_array loaded{};
-    const position_id_fault fault = read_position_id(c.pre_command, c.turn, loaded);
-    if (fault == position_id_fault::none) {
-        place_all(loaded, c.flip_display);
-        return nullptr;
-    }
-    place_all(before, c.flip_display);
-    return fault == position_id_fault::too_many_checkers    ? "That ID has more than 15 checkers of a side."
+    return fault == position_id_fault::too_many_checkers    ? "That ID has over 15 checkers of a side."
            : fault == position_id_fault::point_held_by_both ? "That ID has a point held by both sides."
-                                                            : "That is not a Position ID.";
+                                                            : NOT_AN_ID;
 }
 
-// Replaces the position with the one typed in, a line of point, White count
-// and Black count at a time, up to an empty line, or with a Position ID
-// typed as the first line. A line that does not fit places nothing and is
-// answered before the prompt comes again.
-command_result load_position(turn_context& c)
+// The line without the blanks around it and without the '=' padding that
+// pasted Base64 may carry.
+void id_word(const char* line, command_buffer& word)
 {
-    const board_array before = board;
+    const char* from = line;
+    while (*from == ' ' || *from == '\t')
+        ++from;
+    std::size_t length = std::strlen(from);
+    while (length > 0 && std::strchr(" \t\r\n=", from[length - 1]) != nullptr)
+        --length;
+    std::snprintf(word, sizeof word, "%.*s", static_cast<int>(length), from);
+}
+
+// A load under way: the position its point lines have built, what the board
+// picture shows (the live board until a point line is taken), and Black's
+// row as it was, which a long line typed after an answer wraps into.
+struct load_state {
+    board_array built{};
+    board_array shown = board;
+    bool lines_taken = false;
+    cell row_below[SCREEN_COLS];
+};
+
+void show_on_picture(load_state& s, const board_array& b, bool flip)
+{
+    if (s.shown == b)
+        return;
+    show_checkers(s.shown, b, flip);
+    s.shown = b;
+}
+
+// The wrapped tail of a line goes once the line is read.
+void put_back_row_below(const load_state& s)
+{
+    if (!screen_drawn())
+        return;
+    const cell* now = screen().cells[BLACK_MESSAGE_ROW];
+    for (int col = 0; col < SCREEN_COLS; ++col) {
+        const cell was = s.row_below[col];
+        // A cell of code 24 cannot be put back: put_char reads 24 as clear to the end.
+        if ((now[col].ch != was.ch || now[col].attr != was.attr) && was.ch != CLEAR_TO_END)
+            put_char(BLACK_MESSAGE_ROW, col, was.ch, was.attr);
+    }
+}
+
+// The new position replaces the live one, checker by checker.
+void set_live_board(const board_array& b)
+{
     clear_board();
-    draw_board(c.flip_display);
-    const char* fault = nullptr;
-    for (bool first = true;; first = false) {
+    for (int point = 0; point < BOARD_POINTS; ++point)
+        for (const colour_code colour : {WHITE, BLACK})
+            for (int k = 0; k < count_of(b[static_cast<std::size_t>(point)], colour); ++k)
+                place_piece(-1, point, colour);
+}
+
+// A Position ID, taken while no point line has been: the whole position,
+// the side to move being the side on roll. Null once it is in play,
+// otherwise why not.
+const char* take_position_id(load_state& s, const char* word, const turn_context& c)
+{
+    if (s.lines_taken)
+        return ID_AFTER_LINES;
+    board_array loaded{};
+    const position_id_fault fault = read_position_id(word, c.turn, loaded);
+    if (fault != position_id_fault::none)
+        return id_fault_text(fault);
+    if (const char* why = play_fault(loaded))
+        return why;
+    show_on_picture(s, loaded, c.flip_display);
+    set_live_board(loaded);
+    return nullptr;
+}
+
+// A point line adds its checkers to the position built, which the picture
+// then shows. Null when it was taken, otherwise why not.
+const char* take_point_line(load_state& s, const char* line, bool flip)
+{
+    int point = 0;
+    int white = 0;
+    int black = 0;
+    if (const char* fault = load_line_fault(line, s.built, point, white, black))
+        return fault;
+    s.lines_taken = true;
+    if (white + black > 0) {
+        s.built[static_cast<std::size_t>(point)].white += white;
+        s.built[static_cast<std::size_t>(point)].black += black;
+    }
+    show_on_picture(s, s.built, flip);
+    return nullptr;
+}
+
+enum class load_end { cancelled, loaded, refused };
+
+// Reads lines up to an ID that is taken or an empty line. A line that is
+// neither a point line nor an ID that can be played gets its answer
+// (returned in `fault`) and the prompt again.
+load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
+{
+    for (;;) {
         int column = 0;
         if (fault != nullptr) {
             put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
@@ -136,29 +235,52 @@ command_result load_position(turn_context& c)
             column = static_cast<int>(std::strlen(fault) + 1);
         }
         char prompt[COMMAND_SIZE];
-        std::snprintf(prompt, sizeof prompt, "%cpoint white black: ", CLEAR_TO_END);
+        std::snprintf(prompt, sizeof prompt, "%c%s", CLEAR_TO_END, LOAD_PROMPT);
         put_text(WHITE_MESSAGE_ROW, column, prompt, ATTR_NOTICE);
         read_command(c.pre_command);
-        if (c.pre_command[0] == '\0')
-            break;
-        if (first && is_position_id_text(c.pre_command)) {
-            fault = load_position_id(c, before);
-            break;
+        put_back_row_below(s);
+        if (only_blanks(c.pre_command)) {
+            if (!s.lines_taken)
+                return load_end::cancelled;
+            // The lines kept to 15 checkers a side and no point held by
+            // both, as an ID must; play must go on from it too.
+            fault = play_fault(s.built);
+            if (fault != nullptr)
+                return load_end::refused;
+            set_live_board(s.built);
+            return load_end::loaded;
         }
-        int point = 0;
-        int white = 0;
-        int black = 0;
-        fault = load_line_fault(c.pre_command, point, white, black);
-        if (fault != nullptr)
-            continue;
-        place_counts(point, white, black, c.flip_display);
+        command_buffer word;
+        id_word(c.pre_command, word);
+        if (is_position_id_text(word)) {
+            fault = take_position_id(s, word, c);
+            if (fault == nullptr)
+                return load_end::loaded;
+        } else if (std::strlen(word) >= ID_LIKE_LENGTH && std::strpbrk(word, " \t") == nullptr) {
+            fault = std::strlen(word) == POSITION_ID_LENGTH ? NOT_AN_ID : ID_LENGTH;
+        } else {
+            fault = take_point_line(s, c.pre_command, c.flip_display);
+        }
     }
-    // The load prompt no longer applies; the answer to a refused last line
-    // stays. The new board picture has no cube on it yet.
+}
+
+// Replaces the position with one typed in, a line of point, White count and
+// Black count at a time up to an empty line, or with a Position ID typed
+// before any point line. The position in play stays until the load ends
+// with one that can be played: an empty line before any point line cancels
+// it, and a position built that can not be played is refused (its answer
+// stays on the row) and the picture shows the position in play again.
+command_result load_position(turn_context& c)
+{
+    load_state s;
+    std::memcpy(s.row_below, screen().cells[BLACK_MESSAGE_ROW], sizeof s.row_below);
+    const char* fault = nullptr;
+    const load_end end = read_load_lines(s, c, fault);
+    if (end == load_end::refused)
+        show_on_picture(s, board, c.flip_display);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
-    if (fault != nullptr)
+    if (end == load_end::refused)
         put_text(WHITE_MESSAGE_ROW, 0, fault, ATTR_NOTICE);
-    draw_cube(c.cube_owner, c.cube_value, c.flip_display);
     c.pre_command[0] = '\0';
     return command_result::ask_again;
 }

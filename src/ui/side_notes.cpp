@@ -15,11 +15,13 @@ bool help_note_shown = false;
 
 void set_help_note(bool shown) { help_note_shown = shown; }
 
-void show_side_notes()
+void show_side_notes() { show_side_notes(board); }
+
+void show_side_notes(const board_array& shown)
 {
     if (!screen_drawn())
         return;
-    const pip_totals pips = pip_counts(board, WHITE);  // the cube decisions' own counts
+    const pip_totals pips = pip_counts(shown, WHITE);  // the cube decisions' own counts
     char text[32];
     std::snprintf(text, sizeof text, "White pips: %3d", pips.white);
     put_text(PIPS_ROW, NOTES_COL, text, ATTR_TEXT);

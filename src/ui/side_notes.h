@@ -16,3 +16,6 @@ void set_help_note(bool shown);
 
 // Draws the pip counts of the live board, and the note on help when it shows.
 void show_side_notes();
+// The same for the position the board picture shows instead of the live
+// board (one being typed in by "load").
+void show_side_notes(const board_array& shown);

@@ -79,7 +79,7 @@ def test_keys_without_a_character_at_the_double_question(binary):
     with vt.Term(binary, ["-R"]) as t:
         vt.reach_roll_prompt(t)
         t.send("load\r")
-        t.wait_for("point white black: ")
+        t.wait_for("point white black, or a Position ID: ")
         for line in ("2 15 0", "1 0 15", ""):  # White on its 2 point, Black on its far end
             t.send(line + "\r")
             t.settle(0.1)

@@ -1,8 +1,9 @@
 """The player at the table: help at both prompts, quit and a refused
 double at the move prompt, the computer's turn at a person's pace (and cut
 short by a key), text that no longer applies cleared, the cube after a
-load, typed moves with loose spaces, a game that nobody could see refused,
-and self-play on a terminal that cannot show it."""
+load, a mistyped Position ID at load, typed moves with loose spaces, a game
+that nobody could see refused, and self-play on a terminal that cannot show
+it."""
 
 import os
 import re
@@ -52,14 +53,17 @@ def command(t, text, prompt="Return to roll: "):
     t.settle(0.1)
 
 
+LOAD_PROMPT = "point white black, or a Position ID:"
+
+
 def load(t, lines):
     """The load command at the roll prompt, a line at a time."""
     t.send("load\r")
     for line in lines:
-        t.wait_until(lambda: t.row(18).startswith("point white black:"), "the load prompt")
+        t.wait_until(lambda: t.row(18).startswith(LOAD_PROMPT), "the load prompt")
         t.send(line + "\r")
-        t.wait_until(lambda: not t.row(18).startswith("point white black:" + line), "the line taken")
-    t.wait_until(lambda: t.row(18).startswith("point white black:"), "the load prompt")
+        t.wait_until(lambda: not t.row(18).startswith(LOAD_PROMPT + line), "the line taken")
+    t.wait_until(lambda: t.row(18).startswith(LOAD_PROMPT), "the load prompt")
     command(t, "")  # the empty line ends it, and the roll prompt is back
 
 
@@ -157,6 +161,34 @@ def test_stale_rows_the_cube_after_load_and_a_skipped_turn(binary):
         assert t.row(3)[27:32] == "│ 2 │" and t.row(8)[27:32] == "     ", "the cube where it was"
         t.send("\x04")
         assert t.wait_exit() == ("exit", 0)
+
+
+def test_a_mistyped_id_at_load_loses_nothing(binary):
+    """A Position ID one character short, then the empty line that leaves
+    load: the game goes on from its position, and the record holds no load."""
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "games.mat")
+        with vt.Term(binary, ["-R", "-o", path]) as t:
+            vt.reach_roll_prompt(t)
+            board = board_rows(t)
+            t.send("load\r")
+            t.wait_until(lambda: t.row(18).startswith("point white black"), "the load prompt")
+            t.send("4HPwATDgc/ABM\r")
+            # The line is answered in front of the prompt.
+            t.wait_until(lambda: "point white black" in t.row(18) and not t.row(18).startswith("point"), "the answer")
+            answer = t.row(18)
+            command(t, "")
+            after = board_rows(t), t.row(18).strip()
+            t.send("\r")
+            t.wait_for("die 1 and 2: ")
+            t.send("6 5\r")
+            assert vt.wait_for_any(t, ["Your move: ", "Another game? "], timeout=10) == "Your move: ", t.text()
+            assert after == (board, ""), "the position in play is on the board as it was, the load prompt gone"
+            vt.quit_as_black(t)
+        with open(path) as f:
+            record = f.read()
+        assert "Position ID" not in record and "Wins 1 point" in record, record
+        assert answer.startswith("A Position ID has 14 characters. " + LOAD_PROMPT), answer
 
 
 def point_columns(point):

@@ -36,7 +36,8 @@ int total(colour_code colour)
 
 // Each byte places one checker: bit 0 the colour, the rest the point. Bytes
 // that would put a checker off its colour's points, or a sixteenth on the
-// board, place nothing. Both colours may share a point, as after "load".
+// board, place nothing. Both colours may share a point (no position in play
+// can, but the move check must hold on any board).
 void set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
 {
     clear_board();

@@ -1,12 +1,15 @@
 // Feeds arbitrary lines to the "load" command through scripted input and
-// checks that whatever was typed, the position it leaves is one the rest of
-// the program can play on: no negative count, no side above fifteen
-// checkers, every checker on its own colour's points.
+// checks that whatever was typed, the position in play afterwards is the
+// one before (always when the input ended in the middle of the load) or one
+// the rest of the program can play on: no negative count, no side above
+// fifteen checkers or without any, every checker on its own colour's
+// points, no point held by both, and a side that can move with some roll.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 #include "engine/board.h"
+#include "player/search.h"
 #include "screen/console.h"
 #include "ui/command.h"
 #include "ui/settings.h"
@@ -17,6 +20,16 @@ void check(bool ok)
 {
     if (!ok)
         __builtin_trap();
+}
+
+bool some_side_can_move()
+{
+    for (const colour_code colour : {WHITE, BLACK})
+        for (int die1 = 1; die1 <= 6; ++die1)
+            for (int die2 = die1; die2 <= 6; ++die2)
+                if (count_dice(board, colour, die1, die2) > 0)
+                    return true;
+    return false;
 }
 
 }  // namespace
@@ -34,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data + 1), false, size - 1);
     reset_screen();
     const switches_scope switches;
-    clear_board();
+    const board_array in_play = starting_position();
+    board = in_play;
 
     command_buffer pre_command;
     std::snprintf(pre_command, sizeof pre_command, "load");
@@ -54,15 +68,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ended = true;
     }
 
+    check(!ended || board == in_play);
     int white_total = 0;
     int black_total = 0;
     for (int p = 0; p < BOARD_POINTS; ++p) {
         check(board[p].white >= 0 && board[p].black >= 0 && board[p].hits == 0);
+        check(board[p].white == 0 || board[p].black == 0);
         white_total += board[p].white;
         black_total += board[p].black;
     }
     check(board[0].white == 0 && board[25].black == 0);
-    check(white_total <= 15 && black_total <= 15);
+    check(white_total >= 1 && white_total <= 15 && black_total >= 1 && black_total <= 15);
+    check(some_side_can_move());
     check(game_result == GAME_GOES_ON && cube_owner == owner && cube_value == value);
     check(die1 == 3 && die2 == 4);
     check(ended || pre_command[0] == '\0');

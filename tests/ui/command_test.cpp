@@ -392,8 +392,10 @@ TEST_F(Command, LoadByPositionIdDrawsTheCheckersAndTheirPips)
     EXPECT_NE(row_text(1).find("Black pips:   2"), std::string::npos) << row_text(1);
 }
 
-TEST_F(Command, LoadDrawsTheCubeAgain)
+TEST_F(Command, LoadLeavesTheCubeWhereItIs)
 {
+    // Checkers on both bars stand beside the cube in the middle column, in
+    // three layers; a refused position is drawn and erased there too.
     const struct {
         cube_owner_code owner;
         int value;
@@ -403,26 +405,34 @@ TEST_F(Command, LoadDrawsTheCubeAgain)
         {CUBE_CENTRED, 1, false, 8}, {CUBE_CENTRED, 1, true, 8}, {cube_owned_by(WHITE), 4, false, 3},
         {cube_owned_by(WHITE), 4, true, 13}, {cube_owned_by(BLACK), 64, false, 13}, {cube_owned_by(BLACK), 64, true, 3},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "value " << c.value << " flip " << c.flip);
-        fresh_console("1 2 0\n\n");
-        g = lent_turn{};
-        g.cube_owner = c.owner;
-        g.cube_value = c.value;
-        g.flip = c.flip;
-        EXPECT_EQ(g.command("load"), ask_again);
-        char middle[8];
-        std::snprintf(middle, sizeof middle, "%2d", c.value);
-        EXPECT_EQ(row_text(c.row).substr(28, 2), middle);
-        EXPECT_EQ(cell_char(c.row - 1, 27), 218) << "the cube's top left corner";
+    for (const char* lines : {"0 0 5\n25 5 0\n1 1 0\n24 0 1\n\n", "0 0 5\n25 5 0\n\n1 2 0\n\n"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << lines << "value " << c.value << " flip " << c.flip);
+            fresh_console(lines);
+            g = lent_turn{};
+            g.cube_owner = c.owner;
+            g.cube_value = c.value;
+            g.flip = c.flip;
+            show_position(starting_board(), c.flip);
+            draw_cube(c.owner, c.value, c.flip);
+            EXPECT_EQ(g.command("load"), ask_again);
+            if (scripted_input_left() > 0) {
+                EXPECT_EQ(g.command("load"), ask_again);  // the second load is refused: White alone
+            }
+            EXPECT_EQ(board[0].black, 5);
+            char middle[8];
+            std::snprintf(middle, sizeof middle, "%2d", c.value);
+            EXPECT_EQ(row_text(c.row).substr(28, 2), middle);
+            EXPECT_EQ(cell_char(c.row - 1, 27), 218) << "the cube's top left corner";
+        }
     }
 }
 
-TEST_F(Command, LoadAllowsBothColoursOnOnePointAndFewCheckers)
+TEST_F(Command, LoadTakesFewCheckersAndLinesThatPlaceNothing)
 {
-    fresh_console("7 2 3\n0 0 1\n25 1 0\n7 0 0\n99 0 0\n 12   1  1 \n\n");
+    fresh_console("7 2 0\n0 0 1\n25 1 0\n7 0 0\n99 0 0\n 12   1  0 \n\n");
     EXPECT_EQ(g.command("LOAD"), ask_again);
-    EXPECT_TRUE(same_board(board, make_board({{7, 2, 3}, {0, 0, 1}, {25, 1, 0}, {12, 1, 1}})));
+    EXPECT_TRUE(same_board(board, make_board({{7, 2, 0}, {0, 0, 1}, {25, 1, 0}, {12, 1, 0}})));
 }
 
 TEST_F(Command, LoadRefusesBadLines)
@@ -431,10 +441,11 @@ TEST_F(Command, LoadRefusesBadLines)
         const char* line;
         const char* message;
     } cases[] = {
-        {"1 2", "Type a point, a White count and a Black count."},
-        {"a b c", "Type a point, a White count and a Black count."},
-        {"1 2 0 4", "Type a point, a White count and a Black count."},
-        {"1/2/0", "Type a point, a White count and a Black count."},
+        {"1 2", "Type a point, a White and a Black count."},
+        {"a b c", "Type a point, a White and a Black count."},
+        {"1 2 0 4", "Type a point, a White and a Black count."},
+        {"1/2/0", "Type a point, a White and a Black count."},
+        {"forceroll 5 2", "Type a point, a White and a Black count."},
         {"1 -1 0", "Counts must be 0 or more."},
         {"1 0 -5", "Counts must be 0 or more."},
         {"0 1 0", "White goes on 1 to 25, Black on 0 to 24."},
@@ -445,17 +456,23 @@ TEST_F(Command, LoadRefusesBadLines)
         {"5 16 0", "No side may have more than 15 checkers."},
         {"5 0 99999", "No side may have more than 15 checkers."},
         {"6 14 0", "No side may have more than 15 checkers."},  // with the two White of the first line
+        {"7 1 1", "No point may hold both sides."},
+        {"3 0 1", "No point may hold both sides."},  // where the first line put White
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        fresh_console((std::string("3 2 1\n") + c.line + "\n").c_str());
+        fresh_console((std::string("3 2 0\n") + c.line + "\n").c_str());
+        show_position(starting_board());
         g = lent_turn{};
         EXPECT_THROW(g.command("load"), end_of_input);
-        // The bad line placed nothing; the good one before it stands.
-        EXPECT_TRUE(same_board(board, make_board({{3, 2, 1}})));
-        // The end of input ends the run in the middle of the load: the answer
-        // stays in front of the prompt.
-        EXPECT_EQ(row_trimmed(18), std::string(c.message) + " point white black:");
+        // The end of input ends the run in the middle of the load: the
+        // position in play is as it was, the picture shows the good line
+        // alone, and the answer to the bad one stays in front of the prompt.
+        EXPECT_EQ(board, starting_board());
+        EXPECT_EQ(cell_char(3, 11), GLYPH_WHITE) << "the second of White's two on point 3";
+        EXPECT_EQ(cell_char(4, 11), ' ');
+        EXPECT_EQ(cell_char(2, 23), ' ') << "the checkers of the position in play are gone from the picture";
+        EXPECT_EQ(row_trimmed(18), std::string(c.message) + " point white black, or a Position ID:");
     }
 }
 
@@ -464,7 +481,7 @@ TEST_F(Command, LoadGoesOnAfterABadLine)
     fresh_console("1 20 0\n1 15 0\n24 0 15\n24 0 1\n\n");
     EXPECT_EQ(g.command("load"), ask_again);
     EXPECT_TRUE(same_board(board, make_board({{1, 15, 0}, {24, 0, 15}})));
-    EXPECT_EQ(row_trimmed(18), "No side may have more than 15 checkers.");
+    EXPECT_EQ(row_trimmed(18), "") << "the position was taken; the answer to the last line went with the prompt";
     EXPECT_EQ(scripted_input_left(), 0u);
 }
 
@@ -473,10 +490,111 @@ TEST_F(Command, LoadStopsAtTheEndOfInput)
     // The last line has no newline and reads like a command: it is a bad
     // position line, and the end of input that follows it ends the load.
     fresh_console("2 1 0\nforceroll 5 2");
+    show_position(starting_board());
     set_random_state(5);
     EXPECT_THROW(g.command("load"), end_of_input);
-    EXPECT_TRUE(same_board(board, make_board({{2, 1, 0}})));
+    EXPECT_EQ(board, starting_board());
     EXPECT_EQ(random_state(), 5u) << "the end of the load ran forceroll";
+}
+
+// The characters of the board picture and the pip counts beside it.
+std::string picture_text()
+{
+    std::string text;
+    for (int r = 0; r <= 16; ++r)
+        text += row_trimmed(r) + "\n";
+    return text;
+}
+
+// What each load leaves in play, on the picture and on row 18. Black is to
+// move, in play is the position of 0HPwATDgc/ABUA (Black on the bar, a White
+// blot on the 5-point).
+TEST_F(Command, LoadKeepsThePositionUnlessItEndsWithOneThatCanBePlayed)
+{
+    board_array in_play = starting_board();
+    in_play[0].black = 1;
+    in_play[1].black = 1;
+    in_play[5].white = 1;
+    in_play[6].white = 4;
+    board_array shut_out{};  // three of each side on the bar behind closed boards
+    shut_out[0].black = 3;
+    shut_out[25].white = 3;
+    std::string shut_out_lines = "0 0 3\n25 3 0\n";
+    for (int p = 1; p <= 6; ++p) {
+        shut_out[static_cast<std::size_t>(p)].white = 2;
+        shut_out[static_cast<std::size_t>(25 - p)].black = 2;
+        shut_out_lines += std::to_string(p) + " 2 0\n" + std::to_string(25 - p) + " 0 2\n";
+    }
+    const board_array two_each = make_board({{1, 2, 0}, {24, 0, 2}});
+    const std::string prompt = " point white black, or a Position ID:";
+    const struct {
+        const char* what;
+        std::string lines;
+        bool ends;                // false: the input ends at the prompt after the last line
+        board_array after;        // in play afterwards
+        board_array picture;      // what the picture shows
+        std::string answer;       // row 18 afterwards
+    } cases[] = {
+        {"an empty first line cancels", "\n", true, in_play, in_play, ""},
+        {"a line of blanks is empty", "  \t \n", true, in_play, in_play, ""},
+        {"an ID with blanks and padding", "  4HPwATDgc/ABMA==  \n", true, starting_board(), starting_board(), ""},
+        {"an ID after a tab, with padding", "\t4HPwATDgc/ABMA=\n", true, starting_board(), starting_board(), ""},
+        {"13 characters", "4HPwATDgc/ABM\n", false, in_play, in_play, "A Position ID has 14 characters." + prompt},
+        {"15 characters", "4HPwATDgc/ABMAA\n", false, in_play, in_play, "A Position ID has 14 characters." + prompt},
+        {"13 characters, then an empty line", "4HPwATDgc/ABM\n\n", true, in_play, in_play, ""},
+        {"13 characters, then the whole ID", "4HPwATDgc/ABM\n4HPwATDgc/ABMA\n", true, starting_board(),
+         starting_board(), ""},
+        {"one character not Base64", "4HPwATDgc/AB!A\n", false, in_play, in_play, "That is not a Position ID." + prompt},
+        {"one wrong character: 16 checkers", "4HPwBTDgc/ABMA\n", false, in_play, in_play,
+         "That ID has over 15 checkers of a side." + prompt},
+        {"both sides shut out", "27YBAHDbtgEAcA\n", false, in_play, in_play,
+         "Neither side can move with any roll." + prompt},
+        {"a side with no checkers", "AAAAwP8fAAAAAA\n", false, in_play, in_play,
+         "White has no checkers on the board." + prompt},
+        {"a refused ID, then an empty line", "27YBAHDbtgEAcA\n\n", true, in_play, in_play, ""},
+        {"point lines", "1 2 0\n24 0 2\n\n", true, two_each, two_each, ""},
+        {"point lines, then an ID", "1 2 0\n4HPwATDgc/ABMA\n", false, in_play, make_board({{1, 2, 0}}),
+         "An ID can not follow point lines." + prompt},
+        {"point lines that leave Black no checker", "1 2 0\n\n", true, in_play, in_play,
+         "Black has no checkers on the board."},
+        {"point lines that place nothing", "7 0 0\n\n", true, in_play, in_play, "White has no checkers on the board."},
+        {"point lines that shut both sides out", shut_out_lines + "\n", true, in_play, in_play,
+         "Neither side can move with any roll."},
+        {"the shut-out position, before its last line", shut_out_lines, false, in_play, shut_out, prompt.substr(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_console(c.lines.c_str());
+        show_position(c.picture);
+        const std::string expected_picture = picture_text();
+        fresh_console(c.lines.c_str());
+        show_position(in_play);
+        const screen_model before = screen();
+        g = lent_turn{};
+        if (c.ends)
+            EXPECT_EQ(g.command("load"), ask_again);
+        else
+            EXPECT_THROW(g.command("load"), end_of_input);
+        EXPECT_EQ(board, c.after);
+        EXPECT_EQ(picture_text(), expected_picture);
+        EXPECT_EQ(row_trimmed(18), c.answer);
+        if (c.ends && c.after == in_play && c.answer.empty()) {
+            EXPECT_TRUE(same_screen_except(before, 18)) << "a cancelled load clears its prompt and draws nothing";
+        }
+    }
+}
+
+TEST_F(Command, LoadPutsBackTheRowALongLineWrapsInto)
+{
+    // After the answer to the first line the pasted ID, typed from column
+    // 76, wraps into Black's row; once read, the row is as it was.
+    fresh_console("4HPwBTDgc/ABMA\n  0HPwATDgc/ABUA==  \n", true);
+    show_position(starting_board());
+    put_text(19, 0, "Black rolls a 6 and a 5 and moves 24/18 13/8", 7);
+    const std::string black_row = row_trimmed(19);
+    EXPECT_EQ(g.command("load"), ask_again);
+    EXPECT_EQ(board[0].black, 1) << "the pasted ID was taken";
+    EXPECT_EQ(row_trimmed(19), black_row);
 }
 
 TEST_F(Command, ForcerollShowsTwoFaces)

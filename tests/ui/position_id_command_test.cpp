@@ -68,15 +68,16 @@ TEST_F(PositionIdCommand, LoadRefusesAnIdThatIsNoPosition)
         std::string id;
         const char* message;
     } cases[] = {
-        {position_id(crowded, BLACK), "That ID has more than 15 checkers of a side."},
+        {position_id(crowded, BLACK), "That ID has over 15 checkers of a side."},
         {position_id(shared, BLACK), "That ID has a point held by both sides."},
     };
     for (const auto& c : cases) {
+        // The answer comes with the prompt again; the input ends there.
         fresh_console((c.id + "\n").c_str());
         show_position(starting_board());
-        EXPECT_EQ(command("load"), command_result::ask_again);
+        EXPECT_THROW(command("load"), end_of_input);
         EXPECT_EQ(board, starting_board()) << c.id;
-        EXPECT_EQ(row_trimmed(18), c.message) << c.id;
+        EXPECT_EQ(row_trimmed(18), std::string(c.message) + " point white black, or a Position ID:") << c.id;
     }
 }
 
