@@ -222,6 +222,16 @@ const char* take_point_line(load_state& s, const char* line, bool flip)
 
 enum class load_end { cancelled, loaded, refused };
 
+// A position loaded is shown on a board drawn anew, as at the start of a
+// game: the screen cleared (the dice and the messages of the turns before
+// no longer apply), the checkers, the cube.
+void draw_anew(const turn_context& c)
+{
+    draw_board(c.flip_display);
+    show_checkers(board_array{}, board, c.flip_display);
+    draw_cube(c.cube_owner, c.cube_value, c.flip_display);
+}
+
 // Reads lines up to an ID that is taken or an empty line. A line that is
 // neither a point line nor an ID that can be played gets its answer
 // (returned in `fault`) and the prompt again.
@@ -278,6 +288,8 @@ command_result load_position(turn_context& c)
     const load_end end = read_load_lines(s, c, fault);
     if (end == load_end::refused)
         show_on_picture(s, board, c.flip_display);
+    if (end == load_end::loaded)
+        draw_anew(c);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     if (end == load_end::refused)
         put_text(WHITE_MESSAGE_ROW, 0, fault, ATTR_NOTICE);

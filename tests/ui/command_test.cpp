@@ -564,8 +564,12 @@ TEST_F(Command, LoadKeepsThePositionUnlessItEndsWithOneThatCanBePlayed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A position loaded is drawn on a board drawn anew, with the cube.
+        const bool loaded = c.after != in_play;
         fresh_console(c.lines.c_str());
         show_position(c.picture);
+        if (loaded)
+            draw_cube(CUBE_CENTRED, 1, false);
         const std::string expected_picture = picture_text();
         fresh_console(c.lines.c_str());
         show_position(in_play);
@@ -587,13 +591,14 @@ TEST_F(Command, LoadKeepsThePositionUnlessItEndsWithOneThatCanBePlayed)
 TEST_F(Command, LoadPutsBackTheRowALongLineWrapsInto)
 {
     // After the answer to the first line the pasted ID, typed from column
-    // 76, wraps into Black's row; once read, the row is as it was.
-    fresh_console("4HPwBTDgc/ABMA\n  0HPwATDgc/ABUA==  \n", true);
+    // 76, wraps into Black's row; once read, the row is as it was, and
+    // stays so when the load is cancelled.
+    fresh_console("4HPwBTDgc/ABMA\n  0HPwATDgc/ABU!==  \n\n", true);
     show_position(starting_board());
     put_text(19, 0, "Black rolls a 6 and a 5 and moves 24/18 13/8", 7);
     const std::string black_row = row_trimmed(19);
     EXPECT_EQ(g.command("load"), ask_again);
-    EXPECT_EQ(board[0].black, 1) << "the pasted ID was taken";
+    EXPECT_EQ(board, starting_board()) << "nothing was taken";
     EXPECT_EQ(row_trimmed(19), black_row);
 }
 
