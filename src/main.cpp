@@ -26,6 +26,9 @@ int show_help()
 
 int main(int argc, char** argv)
 {
+    // A write past a file size limit fails and is reported, rather than
+    // ending the run without its summary.
+    ignore_file_size_signal();
     command_options options;
     switch (parse_options(argc, argv, options)) {
     case command_line::help:

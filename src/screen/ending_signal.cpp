@@ -1,5 +1,5 @@
-// The ending signals, the last step taken when one comes from outside, and
-// its handlers where no terminal has any.
+// The ending signals, the last step taken when one comes from outside, its
+// handlers where no terminal has any, and SIGXFSZ ignored.
 #include "screen/ending_signal.h"
 
 #include <csignal>
@@ -9,8 +9,8 @@ namespace {
 constexpr ending_signal signals[] = {
     {SIGSEGV, true},  {SIGBUS, true},    {SIGFPE, true},    {SIGILL, true},    {SIGTRAP, true},  {SIGSYS, true},
     {SIGINT, false},  {SIGTERM, false},  {SIGHUP, false},   {SIGQUIT, false},  {SIGABRT, false}, {SIGUSR1, false},
-    {SIGUSR2, false}, {SIGALRM, false},  {SIGPIPE, false},  {SIGXCPU, false},  {SIGXFSZ, false}, {SIGVTALRM, false},
-    {SIGPROF, false}, {SIGIO, false},    {SIGPWR, false},   {SIGSTKFLT, false},
+    {SIGUSR2, false}, {SIGALRM, false},  {SIGPIPE, false},  {SIGXCPU, false},  {SIGVTALRM, false}, {SIGPROF, false},
+    {SIGIO, false},   {SIGPWR, false},   {SIGSTKFLT, false},
 };
 
 // Set by the main code before any signal may need it; a handler reads it.
@@ -46,6 +46,14 @@ void raise_with_default_action(int sig)
 }
 
 std::span<const ending_signal> ending_signals() { return signals; }
+
+void ignore_file_size_signal()
+{
+    struct sigaction sa{};
+    sa.sa_handler = SIG_IGN;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGXFSZ, &sa, nullptr);
+}
 
 void set_ending_step(ending_step step)
 {

@@ -263,20 +263,25 @@ def test_ids_in_a_game_are_gnubgs(binary):
 
 
 def test_a_failed_write_keeps_whole_games_and_ends_the_run(binary):
-    def size_limit():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (30000, 30000))
+    """A file size limit (ulimit -f), whether or not the caller ignored the
+    SIGXFSZ that a write past it raises: the write fails, and the run ends
+    with its summary and the message."""
+    for name, sigxfsz in (("SIGXFSZ at its default action", signal.SIG_DFL),
+                          ("SIGXFSZ ignored by the caller", signal.SIG_IGN)):
+        def size_limit():
+            signal.signal(signal.SIGXFSZ, sigxfsz)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (30000, 30000))
 
-    with tempfile.TemporaryDirectory() as work:
-        path = os.path.join(work, "limited.mat")
-        status, out, err = run(binary, ["-G", "200", "-o", path], preexec=size_limit)
-        assert status == 1, (status, out, err)
-        assert err == "velk: cannot write the record %s: File too large\n" % path, err
-        played = roundtrip.summary_points(out)[0]
-        games = whole_games_only(read(path))
-        assert 0 < len(games) < played < 200, (len(games), played)
-        assert os.path.getsize(path) <= 30000
-        roundtrip.check_with_gnubg(path)
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "limited.mat")
+            status, out, err = run(binary, ["-G", "200", "-o", path], preexec=size_limit)
+            assert status == 1, (name, status, out, err)
+            assert err == "velk: cannot write the record %s: File too large\n" % path, (name, err)
+            played = roundtrip.summary_points(out)[0]
+            games = whole_games_only(read(path))
+            assert 0 < len(games) < played < 200, (name, len(games), played)
+            assert os.path.getsize(path) <= 30000, name
+            roundtrip.check_with_gnubg(path)
 
 
 if __name__ == "__main__":
