@@ -9,11 +9,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "screen/escaped.h"
+
 namespace {
 
 std::string failure(const char* what, const std::string& path, int error)
 {
-    return std::string("velk: ") + what + " the record " + path + ": " + std::strerror(error);
+    return std::string("velk: ") + what + " the record " + escaped(path) + ": " + std::strerror(error);
 }
 
 std::string directory_of(const std::string& path)
@@ -90,7 +92,7 @@ record_open open_record_file(const char* path, record_file& f, std::string& mess
     if (f.fd >= 0)
         return record_open::created;
     if (errno == EEXIST) {
-        message = "velk: the record " + f.path + " already exists; velk does not write over it or add to it";
+        message = "velk: the record " + escaped(f.path) + " already exists; velk does not write over it or add to it";
         return record_open::exists;
     }
     message = failure("cannot create", f.path, errno);

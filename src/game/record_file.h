@@ -1,7 +1,8 @@
 // The file that keeps the match record: created only where none exists,
 // each whole game handed to the operating system in one write, cut back to
 // the last whole game when a write fails, synced when the run ends, and
-// removed when nothing went into it. The path is used as given.
+// removed when nothing went into it. The path is used as given; in messages
+// it is shown escaped.
 #pragma once
 
 #include <sys/types.h>

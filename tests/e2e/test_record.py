@@ -284,6 +284,22 @@ def test_a_failed_write_keeps_whole_games_and_ends_the_run(binary):
             roundtrip.check_with_gnubg(path)
 
 
+def test_control_characters_in_the_record_name_are_shown_escaped(binary):
+    hostile = "a\x1b]0;x\x07\x1b[2J"
+    shown = "a\\x1b]0;x\\x07\\x1b[2J"
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, hostile), "w") as f:
+            f.write("someone's games\n")
+        cases = [
+            (hostile, "velk: the record %s/%s already exists; velk does not write over it or add to it\n"),
+            (hostile + "/x.mat", "velk: cannot create the record %s/%s/x.mat: Not a directory\n"),
+        ]
+        for name, message in cases:
+            status, out, err = run(binary, ["-G", "1", "-o", os.path.join(work, name)])
+            assert (status, out) == (2, ""), (name, status, out)
+            assert err == message % (work, shown), err
+
+
 if __name__ == "__main__":
     if gnubg.find_gnubg() is None:
         print("SKIPPED: GNU Backgammon (gnubg) is not installed; scripts/setup.sh installs it")
