@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     game_hooks hooks;
     if (options.record_path != nullptr) {
         std::string message;
-        if (start_recording(recorder, options.record_path, message) != record_open::created) {
+        if (start_recording(recorder, options.record_path, message) != record_check::can_create) {
             std::fprintf(stderr, "%s\n", message.c_str());
             return 2;
         }

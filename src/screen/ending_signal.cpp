@@ -24,6 +24,20 @@ void end_of_signal(int sig)
     raise_with_default_action(sig);
 }
 
+// The signals that end the program from outside: held while a handler of
+// one of them runs.
+sigset_t from_outside()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const ending_signal& s : signals)
+        if (!s.fault)
+            sigaddset(&set, s.sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        sigaddset(&set, sig);
+    return set;
+}
+
 }  // namespace
 
 bool ignored_by_caller(int sig)
@@ -55,6 +69,14 @@ void ignore_file_size_signal()
     sigaction(SIGXFSZ, &sa, nullptr);
 }
 
+ending_signals_held::ending_signals_held()
+{
+    const sigset_t held = from_outside();
+    sigprocmask(SIG_BLOCK, &held, &before_);
+}
+
+ending_signals_held::~ending_signals_held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
 void set_ending_step(ending_step step)
 {
     step_taken = 0;
@@ -74,10 +96,7 @@ void catch_ending_signals()
 {
     struct sigaction sa{};
     sa.sa_handler = end_of_signal;
-    sigemptyset(&sa.sa_mask);
-    for (const ending_signal& s : signals)
-        if (!s.fault)
-            sigaddset(&sa.sa_mask, s.sig);
+    sa.sa_mask = from_outside();
     sa.sa_flags = SA_RESTART;
     for (const ending_signal& s : signals)
         if (!s.fault && !ignored_by_caller(s.sig))

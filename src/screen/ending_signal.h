@@ -4,6 +4,8 @@
 // signal the program ignores, that of a file size limit.
 #pragma once
 
+#include <signal.h>
+
 #include <span>
 
 // A signal whose default action ends the process, and whether it is a fault
@@ -35,6 +37,20 @@ bool ignored_by_caller(int sig);
 // EFBIG instead and is reported as any failed write. A SIGXFSZ sent with
 // kill is then ignored too.
 void ignore_file_size_signal();
+
+// Holds the signals that end the program from outside for as long as it
+// lives: a change that their last step reads is then seen by it whole or
+// not at all.
+class ending_signals_held {
+public:
+    ending_signals_held();
+    ~ending_signals_held();
+    ending_signals_held(const ending_signals_held&) = delete;
+    ending_signals_held& operator=(const ending_signals_held&) = delete;
+
+private:
+    sigset_t before_;
+};
 
 // Puts back the default action of `sig`, lets it through and raises it: the
 // program ends (or stops) as that signal would have ended it without a

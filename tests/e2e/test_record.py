@@ -284,6 +284,36 @@ def test_a_failed_write_keeps_whole_games_and_ends_the_run(binary):
             roundtrip.check_with_gnubg(path)
 
 
+def test_a_run_that_records_nothing_leaves_no_file(binary):
+    """The file is made with the first turn recorded: a game that cannot
+    start, and a run ended before its first turn, even by kill -9 or by a
+    signal early in the start, leave none (and the name stays free for the
+    next run)."""
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "g.mat")
+        with vt.Term(binary, ["-o", path], term=None) as t:  # TERM unset
+            assert t.wait_exit() == ("exit", 1)
+            assert "TERM is not set" in t.text(), t.text()
+        assert not os.path.exists(path), "the game could not start"
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            name = "%s at the key prompt" % signal.Signals(sig).name
+            with vt.Term(binary, ["-o", path]) as t:
+                t.wait_for("Press any Key: ")
+                t.kill(sig)
+                assert t.wait_exit() == ("signal", sig), name
+            assert not os.path.exists(path), name
+        # SIGTERM early in the start, as soon as a file shows (a start that
+        # makes the file lets the signal find it before the handlers are in).
+        for attempt in range(10):
+            with vt.Term(binary, ["-o", path]) as t:
+                end = time.monotonic() + 0.05
+                while not os.path.exists(path) and time.monotonic() < end:
+                    pass
+                t.kill(signal.SIGTERM)
+                assert t.wait_exit() == ("signal", signal.SIGTERM), attempt
+            assert not os.path.exists(path), "SIGTERM early in the start, attempt %d" % attempt
+
+
 def test_control_characters_in_the_record_name_are_shown_escaped(binary):
     hostile = "a\x1b]0;x\x07\x1b[2J"
     shown = "a\\x1b]0;x\\x07\\x1b[2J"
