@@ -26,6 +26,9 @@ int show_help()
 
 int main(int argc, char** argv)
 {
+    // A write past a file size limit fails and is reported, rather than
+    // ending the run without its summary.
+    ignore_file_size_signal();
     command_options options;
     switch (parse_options(argc, argv, options)) {
     case command_line::help:
@@ -51,7 +54,7 @@ int main(int argc, char** argv)
     game_hooks hooks;
     if (options.record_path != nullptr) {
         std::string message;
-        if (start_recording(recorder, options.record_path, message) != record_open::created) {
+        if (start_recording(recorder, options.record_path, message) != record_check::can_create) {
             std::fprintf(stderr, "%s\n", message.c_str());
             return 2;
         }

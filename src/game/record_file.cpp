@@ -1,5 +1,6 @@
-// The record file's system calls: exclusive creation, whole-game writes,
-// the cut back after a failed write, the sync, and removal when empty.
+// The record file's system calls: the check of its name, exclusive
+// creation, whole-game writes, the cut back after a failed write, the sync,
+// and removal when empty.
 #include "game/record_file.h"
 
 #include <fcntl.h>
@@ -9,11 +10,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "screen/escaped.h"
+
 namespace {
 
 std::string failure(const char* what, const std::string& path, int error)
 {
-    return std::string("velk: ") + what + " the record " + path + ": " + std::strerror(error);
+    return std::string("velk: ") + what + " the record " + escaped(path) + ": " + std::strerror(error);
 }
 
 std::string directory_of(const std::string& path)
@@ -79,22 +82,57 @@ bool remove_empty_or_sync(const record_file& f, bool empty)
     return fsync(f.fd) == 0;
 }
 
+// Why no file could be made at `f.path`, as the errno that creating it
+// would give; 0 when nothing speaks against it. The name is looked at
+// first (a missing directory on the way, a name too long), then the
+// directory that would hold it.
+int why_not_creatable(const record_file& f)
+{
+    if (f.path.empty())
+        return ENOENT;
+    struct stat named {};
+    if (lstat(f.path.c_str(), &named) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    if (f.path.back() == '/')
+        return EISDIR;  // a name for a directory: open would refuse it so
+    if (faccessat(AT_FDCWD, f.directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return errno;
+    return 0;
+}
+
 }  // namespace
 
-record_open open_record_file(const char* path, record_file& f, std::string& message)
+// Nothing is created here, not even for a moment: a file made and removed
+// at once to try the name would be left behind by a signal or a kill -9
+// between the two, which is the empty file a run that records nothing must
+// not leave. What this check cannot foresee (the file made by someone
+// meanwhile, no room for a new file, a name the file system refuses) comes
+// out when the file is created, as a failed write.
+record_check check_record_file(const char* path, record_file& f, std::string& message)
 {
     f = record_file{};
     f.path = path;
     f.directory = directory_of(f.path);
-    f.fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (f.fd >= 0)
-        return record_open::created;
-    if (errno == EEXIST) {
-        message = "velk: the record " + f.path + " already exists; velk does not write over it or add to it";
-        return record_open::exists;
+    const int error = why_not_creatable(f);
+    if (error == 0)
+        return record_check::can_create;
+    if (error == EEXIST) {
+        message = "velk: the record " + escaped(f.path) + " already exists; velk does not write over it or add to it";
+        return record_check::exists;
     }
-    message = failure("cannot create", f.path, errno);
-    return record_open::failed;
+    message = failure("cannot create", f.path, error);
+    return record_check::cannot_create;
+}
+
+bool create_record_file(record_file& f, std::string& message)
+{
+    f.fd = open(f.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (f.fd >= 0)
+        return true;
+    message = failure("cannot write", f.path, errno);
+    return false;
 }
 
 bool append_record(record_file& f, const std::string& text, std::string& message)

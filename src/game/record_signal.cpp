@@ -58,8 +58,10 @@ void write_kept()
 
 void start_keeping(const record_file& f)
 {
-    keep_whole(f.whole);
     kept.file = &f;
+    // The handler reads the file once the step is set: the compiler may
+    // not move the store above after the one in set_ending_step.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     set_ending_step(write_kept);
 }
 

@@ -9,8 +9,9 @@
 
 #include "game/record_file.h"
 
-// From now on an ending signal writes what is kept for `f`, which must stay
-// open (and in place) until stop_keeping.
+// From now on an ending signal writes what is shown (nothing until
+// keep_shown) into `f`, which must stay open (and in place) until
+// stop_keeping. The text may be kept before: it does not depend on the file.
 void start_keeping(const record_file& f);
 
 // The file holds `whole` bytes of whole games and nothing is pending: a

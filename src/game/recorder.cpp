@@ -1,13 +1,31 @@
-// Recording a run: the header with the first game, each game as it ends,
-// the unfinished game and the sync at the end.
+// Recording a run: the file made with the first turn, the header with the
+// first game, each game as it ends, the unfinished game and the sync at the
+// end.
 #include "game/recorder.h"
 
 #include <cstdio>
 #include <ctime>
 
 #include "game/record_signal.h"
+#include "screen/ending_signal.h"
 
 namespace {
+
+// The file is made when there is first something to keep, in the main flow
+// (never in a signal handler), and handed to the signal keeping with the
+// ending signals held: a signal sees either no file (and leaves none) or
+// the file with nothing shown yet for it (and removes it, being empty).
+// When it cannot be made the reason is kept in `failure` and the run ends
+// at once, as after any failed write.
+void create_file_once(run_recorder& r)
+{
+    if (r.file.fd >= 0)
+        return;
+    const ending_signals_held held;
+    if (!create_record_file(r.file, r.failure))
+        throw run_stopped{};
+    start_keeping(r.file);
+}
 
 // What a signal would write now: the game's text so far (once it has a
 // turn), after the header when it is the first.
@@ -15,8 +33,10 @@ void keep_game_ready(run_recorder& r)
 {
     keep_more(std::string_view(r.game.text).substr(r.kept));
     r.kept = r.game.text.size();
-    if (r.game.has_turns)
+    if (r.game.has_turns) {
+        create_file_once(r);
         keep_shown(r.game.line_open);
+    }
 }
 
 // Today's date for the header, as YYYY.MM.DD.
@@ -47,6 +67,7 @@ void record_game_end(run_recorder& r)
     const std::string text = r.header + record_text(r.game);
     r.game = game_record{};
     r.kept = 0;
+    create_file_once(r);  // a game may end before any turn
     const bool written = append_record(r.file, text, r.failure);
     keep_whole(r.file.whole);
     if (!written)
@@ -63,13 +84,10 @@ void record_and_keep(run_recorder& r, const Event& e)
 
 }  // namespace
 
-record_open start_recording(run_recorder& r, const char* path, std::string& message)
+record_check start_recording(run_recorder& r, const char* path, std::string& message)
 {
     r = run_recorder{};
-    const record_open opened = open_record_file(path, r.file, message);
-    if (opened == record_open::created)
-        start_keeping(r.file);
-    return opened;
+    return check_record_file(path, r.file, message);
 }
 
 game_hooks recording_hooks(run_recorder& r)

@@ -1,6 +1,7 @@
 // Recording a run: the match record's text and its file together. The
-// games reach the recorder as events; each finished game goes to the file
-// as a whole, and the end of the run adds the game left unfinished.
+// games reach the recorder as events; the file is created with the first
+// turn recorded, each finished game goes to it as a whole, and the end of
+// the run adds the game left unfinished.
 #pragma once
 
 #include <string>
@@ -18,12 +19,15 @@ struct run_recorder {
     std::string failure;  // why a game could not be written ("velk: cannot write the record FILE: <reason>")
 };
 
-// Creates the record file for the run; the message says why it could not.
-// From then until stop_recording, a signal that ends the run writes the game
-// under way last, as the end of the run does.
-record_open start_recording(run_recorder& r, const char* path, std::string& message);
+// Checks that the record file can be created for the run, creating nothing
+// yet; the message says why it cannot. Once the file is created and until
+// stop_recording, a signal that ends the run writes the game under way
+// last, as the end of the run does; before, it leaves no file.
+record_check start_recording(run_recorder& r, const char* path, std::string& message);
 
-// The hooks through which the games of a run reach the recorder.
+// The hooks through which the games of a run reach the recorder. A hook
+// that cannot write (or create) the file throws run_stopped, with the
+// reason in `failure`.
 game_hooks recording_hooks(run_recorder& r);
 
 // The end of the run: the game under way, if it recorded anything, goes in

@@ -26,6 +26,7 @@
 #include "screen/clock.h"
 #include "screen/cp437.h"
 #include "screen/ending_signal.h"
+#include "screen/escaped.h"
 #include "screen/key_decoder.h"
 
 // The terminal backend mirrors the in-memory screen with ncursesw and reads
@@ -741,27 +742,6 @@ bool env_set(const char* name)
 {
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0';
-}
-
-// The terminal type as it may be shown in a message: control characters,
-// the backslash and bytes outside ASCII written as escapes, so that a hostile
-// TERM cannot send sequences to the terminal.
-std::string escaped(const char* text)
-{
-    std::string out;
-    for (const char* p = text; *p != '\0'; ++p) {
-        const auto b = static_cast<unsigned char>(*p);
-        char code[8];
-        if (b == '\\')
-            out += "\\\\";
-        else if (b >= 0x20 && b < 0x7f)
-            out += static_cast<char>(b);
-        else {
-            std::snprintf(code, sizeof code, "\\x%02x", b);
-            out += code;
-        }
-    }
-    return out;
 }
 
 // A terminal that cannot be used: the message and status 1 when the screen

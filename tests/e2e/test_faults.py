@@ -3,9 +3,11 @@ see, and a standard input that is non-blocking."""
 
 import fcntl
 import os
+import resource
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,11 +29,17 @@ def test_output_that_cannot_be_written(binary):
     def broken_pipe_ignored():
         signal.signal(signal.SIGPIPE, signal.SIG_IGN)
 
+    def no_file_size_left():  # as ulimit -f 0, with SIGXFSZ at its default action
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0))
+
     read_end, write_end = os.pipe()
     os.close(read_end)
-    with open("/dev/full", "wb") as full:
+    with open("/dev/full", "wb") as full, tempfile.TemporaryFile() as limited:
         cases = [
             ("standard output full", full, None, 1, "velk: cannot write the summary: No space left on device\n"),
+            ("standard output past the file size limit", limited, no_file_size_left, 1,
+             "velk: cannot write the summary: File too large\n"),
             ("standard output closed", subprocess.DEVNULL, closed_stdout, 1,
              "velk: cannot write the summary: Bad file descriptor\n"),
             ("broken pipe, SIGPIPE ignored", write_end, broken_pipe_ignored, 1,

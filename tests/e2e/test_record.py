@@ -263,20 +263,71 @@ def test_ids_in_a_game_are_gnubgs(binary):
 
 
 def test_a_failed_write_keeps_whole_games_and_ends_the_run(binary):
-    def size_limit():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (30000, 30000))
+    """A file size limit (ulimit -f), whether or not the caller ignored the
+    SIGXFSZ that a write past it raises: the write fails, and the run ends
+    with its summary and the message."""
+    for name, sigxfsz in (("SIGXFSZ at its default action", signal.SIG_DFL),
+                          ("SIGXFSZ ignored by the caller", signal.SIG_IGN)):
+        def size_limit():
+            signal.signal(signal.SIGXFSZ, sigxfsz)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (30000, 30000))
 
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "limited.mat")
+            status, out, err = run(binary, ["-G", "200", "-o", path], preexec=size_limit)
+            assert status == 1, (name, status, out, err)
+            assert err == "velk: cannot write the record %s: File too large\n" % path, (name, err)
+            played = roundtrip.summary_points(out)[0]
+            games = whole_games_only(read(path))
+            assert 0 < len(games) < played < 200, (name, len(games), played)
+            assert os.path.getsize(path) <= 30000, name
+            roundtrip.check_with_gnubg(path)
+
+
+def test_a_run_that_records_nothing_leaves_no_file(binary):
+    """The file is made with the first turn recorded: a game that cannot
+    start, and a run ended before its first turn, even by kill -9 or by a
+    signal early in the start, leave none (and the name stays free for the
+    next run)."""
     with tempfile.TemporaryDirectory() as work:
-        path = os.path.join(work, "limited.mat")
-        status, out, err = run(binary, ["-G", "200", "-o", path], preexec=size_limit)
-        assert status == 1, (status, out, err)
-        assert err == "velk: cannot write the record %s: File too large\n" % path, err
-        played = roundtrip.summary_points(out)[0]
-        games = whole_games_only(read(path))
-        assert 0 < len(games) < played < 200, (len(games), played)
-        assert os.path.getsize(path) <= 30000
-        roundtrip.check_with_gnubg(path)
+        path = os.path.join(work, "g.mat")
+        with vt.Term(binary, ["-o", path], term=None) as t:  # TERM unset
+            assert t.wait_exit() == ("exit", 1)
+            assert "TERM is not set" in t.text(), t.text()
+        assert not os.path.exists(path), "the game could not start"
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            name = "%s at the key prompt" % signal.Signals(sig).name
+            with vt.Term(binary, ["-o", path]) as t:
+                t.wait_for("Press any Key: ")
+                t.kill(sig)
+                assert t.wait_exit() == ("signal", sig), name
+            assert not os.path.exists(path), name
+        # SIGTERM early in the start, as soon as a file shows (a start that
+        # makes the file lets the signal find it before the handlers are in).
+        for attempt in range(10):
+            with vt.Term(binary, ["-o", path]) as t:
+                end = time.monotonic() + 0.05
+                while not os.path.exists(path) and time.monotonic() < end:
+                    pass
+                t.kill(signal.SIGTERM)
+                assert t.wait_exit() == ("signal", signal.SIGTERM), attempt
+            assert not os.path.exists(path), "SIGTERM early in the start, attempt %d" % attempt
+
+
+def test_control_characters_in_the_record_name_are_shown_escaped(binary):
+    hostile = "a\x1b]0;x\x07\x1b[2J"
+    shown = "a\\x1b]0;x\\x07\\x1b[2J"
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, hostile), "w") as f:
+            f.write("someone's games\n")
+        cases = [
+            (hostile, "velk: the record %s/%s already exists; velk does not write over it or add to it\n"),
+            (hostile + "/x.mat", "velk: cannot create the record %s/%s/x.mat: Not a directory\n"),
+        ]
+        for name, message in cases:
+            status, out, err = run(binary, ["-G", "1", "-o", os.path.join(work, name)])
+            assert (status, out) == (2, ""), (name, status, out)
+            assert err == message % (work, shown), err
 
 
 if __name__ == "__main__":

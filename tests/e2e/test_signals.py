@@ -19,7 +19,7 @@ CURSOR_SHOWN = b"\x1b[?25h"
 ENDING_SIGNALS = [
     signal.SIGHUP, signal.SIGINT, signal.SIGQUIT, signal.SIGILL, signal.SIGTRAP, signal.SIGABRT, signal.SIGBUS,
     signal.SIGFPE, signal.SIGUSR1, signal.SIGSEGV, signal.SIGUSR2, signal.SIGPIPE, signal.SIGALRM, signal.SIGTERM,
-    signal.SIGSTKFLT, signal.SIGXCPU, signal.SIGXFSZ, signal.SIGVTALRM, signal.SIGPROF, signal.SIGIO,
+    signal.SIGSTKFLT, signal.SIGXCPU, signal.SIGVTALRM, signal.SIGPROF, signal.SIGIO,
     signal.SIGPWR, signal.SIGSYS, signal.SIGRTMIN, signal.SIGRTMAX,
 ]
 
@@ -47,6 +47,25 @@ def test_each_ending_signal_at_a_prompt(binary):
             t.kill(sig)
             assert t.wait_exit() == ("signal", sig), name
             assert_restored_after(t, mark, name)
+
+
+def test_sigxfsz_is_ignored(binary):
+    """SIGXFSZ is ignored, so that a write past a file size limit fails and is
+    reported (test_record, test_faults); one sent with kill is ignored too,
+    at a prompt and during self-play."""
+    with vt.Term(binary) as t:
+        to_colour_question(t)
+        t.kill(signal.SIGXFSZ)
+        t.send("b")
+        vt.wait_for_any(t, vt.LINE_PROMPTS)
+        assert t.job_state() not in (None, "Z"), "ended at the colour question"
+    with vt.Term(binary, ["-G", "32767"]) as t:
+        t.wait_for("╔")
+        t.kill(signal.SIGXFSZ)
+        t.pump(0.3)
+        assert t.job_state() not in (None, "Z"), "ended during self-play"
+        t.kill(signal.SIGTERM)
+        assert t.wait_exit() == ("signal", signal.SIGTERM)
 
 
 def test_each_ending_signal_during_self_play(binary):

@@ -94,7 +94,8 @@ def _leader(slave, master, binary, args, env, pid_pipe):
                 continue
             if os.WIFSIGNALED(status):
                 sig = os.WTERMSIG(status)
-                signal.signal(sig, signal.SIG_DFL)
+                if sig != signal.SIGKILL:  # whose action cannot be set
+                    signal.signal(sig, signal.SIG_DFL)
                 os.kill(os.getpid(), sig)
                 time.sleep(1)
                 os._exit(128 + sig)
@@ -112,7 +113,9 @@ class Term:
     def __init__(self, binary, args=(), rows=25, cols=80, term="xterm-256color", lang="C.UTF-8",
                  extra_env=None, pty_size=None):
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("NO_COLOR", "LANG")}
-        env["TERM"] = term
+        env.pop("TERM", None)
+        if term is not None:  # None: TERM unset
+            env["TERM"] = term
         env["LANG"] = lang
         env.update(extra_env or {})
         self.env = env

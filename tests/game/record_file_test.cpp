@@ -4,13 +4,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/record_signal.h"
 #include "screen/ending_signal.h"
@@ -28,7 +33,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    std::string path(const char* name) const { return dir + "/" + name; }
+    std::string path(const std::string& name) const { return dir + "/" + name; }
 
     std::string dir;
 };
@@ -47,11 +52,18 @@ std::string contents(const std::string& path)
     return text.str();
 }
 
+// The file checked and then created, as a run does at its first turn.
+bool created(const std::string& path, record_file& f, std::string& message)
+{
+    return check_record_file(path.c_str(), f, message) == record_check::can_create &&
+           create_record_file(f, message);
+}
+
 TEST_F(RecordFile, WholeGamesGoInAndStay)
 {
     record_file f;
     std::string message;
-    ASSERT_EQ(open_record_file(path("games.mat").c_str(), f, message), record_open::created);
+    ASSERT_TRUE(created(path("games.mat"), f, message));
     ASSERT_TRUE(append_record(f, "header\n Game 1\n", message));
     ASSERT_TRUE(append_record(f, " Game 2\n", message));
     // Each game is in the file as soon as it is handed over (a run killed
@@ -68,7 +80,7 @@ TEST_F(RecordFile, AnExistingFileIsNeitherOverwrittenNorAddedTo)
     for (const char* name : {"old.mat", "link.mat"}) {
         record_file f;
         std::string message;
-        EXPECT_EQ(open_record_file(path(name).c_str(), f, message), record_open::exists) << name;
+        EXPECT_EQ(check_record_file(path(name).c_str(), f, message), record_check::exists) << name;
         EXPECT_EQ(message, "velk: the record " + path(name) +
                                " already exists; velk does not write over it or add to it");
     }
@@ -76,12 +88,103 @@ TEST_F(RecordFile, AnExistingFileIsNeitherOverwrittenNorAddedTo)
     EXPECT_FALSE(exists(path("nowhere")));  // a dangling link is not followed either
 }
 
+// The check refuses a name no file can take with the reason that creating
+// the file would give, and leaves nothing behind.
 TEST_F(RecordFile, ANameThatCannotBeCreatedIsSaidWithItsReason)
+{
+    { std::ofstream(path("plain")) << "x"; }
+    ASSERT_EQ(mkdir(path("locked").c_str(), 0555), 0);
+    struct case_ {
+        std::string name;
+        const char* reason;
+        bool refused_to_root;  // root may write into any directory
+    };
+    const case_ cases[] = {
+        {path("no/such/dir.mat"), "No such file or directory", true},
+        {path("plain/x.mat"), "Not a directory", true},
+        {path("new/"), "Is a directory", true},
+        {path(std::string(300, 'n')), "File name too long", true},
+        {"", "No such file or directory", true},
+        {path("locked/x.mat"), "Permission denied", false},
+    };
+    for (const case_& c : cases) {
+        if (!c.refused_to_root && geteuid() == 0)
+            continue;
+        record_file f;
+        std::string message;
+        EXPECT_EQ(check_record_file(c.name.c_str(), f, message), record_check::cannot_create) << c.name;
+        EXPECT_EQ(message, "velk: cannot create the record " + c.name + ": " + c.reason);
+        EXPECT_EQ(open(c.name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666), -1) << c.name;
+        EXPECT_STREQ(std::strerror(errno), c.reason) << c.name;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"locked", "plain"}));
+}
+
+// A run that has not recorded a turn yet has no file: the check at start
+// creates none, not even for a moment.
+TEST_F(RecordFile, TheCheckCreatesNothing)
 {
     record_file f;
     std::string message;
-    EXPECT_EQ(open_record_file(path("no/such/dir.mat").c_str(), f, message), record_open::failed);
-    EXPECT_EQ(message, "velk: cannot create the record " + path("no/such/dir.mat") + ": No such file or directory");
+    ASSERT_EQ(check_record_file(path("games.mat").c_str(), f, message), record_check::can_create);
+    EXPECT_FALSE(exists(path("games.mat")));
+    EXPECT_EQ(f.fd, -1);
+    write_record_at_signal(f, 0, "", false);  // a signal now has nothing to do
+    ASSERT_TRUE(close_record_file(f, message));
+    EXPECT_FALSE(exists(path("games.mat")));
+
+    ASSERT_TRUE(create_record_file(f, message));
+    EXPECT_TRUE(exists(path("games.mat")));
+    ASSERT_TRUE(close_record_file(f, message));
+}
+
+// A file made under the name after the check is not touched: creating the
+// record fails as a write does.
+TEST_F(RecordFile, AFileMadeAfterTheCheckIsAFailedWrite)
+{
+    record_file f;
+    std::string message;
+    ASSERT_EQ(check_record_file(path("games.mat").c_str(), f, message), record_check::can_create);
+    { std::ofstream(path("games.mat")) << "someone's games\n"; }
+    EXPECT_FALSE(create_record_file(f, message));
+    EXPECT_EQ(message, "velk: cannot write the record " + path("games.mat") + ": File exists");
+    ASSERT_TRUE(close_record_file(f, message));
+    EXPECT_EQ(contents(path("games.mat")), "someone's games\n");
+}
+
+// The name goes into messages on a terminal: its control characters must
+// not reach it as they are.
+TEST_F(RecordFile, ControlCharactersInTheNameAreShownEscaped)
+{
+    const std::string hostile = "a\x1b]0;x\x07\x1b[2J";
+    const std::string shown = "a\\x1b]0;x\\x07\\x1b[2J";
+    { std::ofstream(path(hostile + ".old")) << "x"; }
+    struct case_ {
+        std::string name;
+        std::string message;
+    };
+    const case_ cases[] = {
+        {path(hostile + ".old"),
+         "velk: the record " + path(shown + ".old") + " already exists; velk does not write over it or add to it"},
+        {path(hostile + "/x.mat"),
+         "velk: cannot create the record " + path(shown + "/x.mat") + ": No such file or directory"},
+    };
+    for (const case_& c : cases) {
+        record_file f;
+        std::string message;
+        EXPECT_NE(check_record_file(c.name.c_str(), f, message), record_check::can_create);
+        EXPECT_EQ(message, c.message);
+    }
+    record_file f;
+    std::string message;
+    ASSERT_EQ(check_record_file(path(hostile + ".new").c_str(), f, message), record_check::can_create);
+    { std::ofstream(path(hostile + ".new")) << "x"; }
+    EXPECT_FALSE(create_record_file(f, message));
+    EXPECT_EQ(message, "velk: cannot write the record " + path(shown + ".new") + ": File exists");
 }
 
 TEST_F(RecordFile, TheNameIsUsedAsGiven)
@@ -89,7 +192,7 @@ TEST_F(RecordFile, TheNameIsUsedAsGiven)
     const std::string odd = path("a game; $(touch x) *.mat");
     record_file f;
     std::string message;
-    ASSERT_EQ(open_record_file(odd.c_str(), f, message), record_open::created);
+    ASSERT_TRUE(created(odd, f, message));
     ASSERT_TRUE(append_record(f, "x\n", message));
     ASSERT_TRUE(close_record_file(f, message));
     EXPECT_EQ(contents(odd), "x\n");
@@ -100,13 +203,13 @@ TEST_F(RecordFile, NothingRecordedLeavesNoFile)
 {
     record_file f;
     std::string message;
-    ASSERT_EQ(open_record_file(path("empty.mat").c_str(), f, message), record_open::created);
+    ASSERT_TRUE(created(path("empty.mat"), f, message));
     EXPECT_TRUE(exists(path("empty.mat")));
     ASSERT_TRUE(close_record_file(f, message));
     EXPECT_FALSE(exists(path("empty.mat")));
 
     // A file that someone put in its place meanwhile is not removed.
-    ASSERT_EQ(open_record_file(path("empty.mat").c_str(), f, message), record_open::created);
+    ASSERT_TRUE(created(path("empty.mat"), f, message));
     ASSERT_EQ(rename(path("empty.mat").c_str(), path("moved.mat").c_str()), 0);
     { std::ofstream(path("empty.mat")) << "another file\n"; }
     ASSERT_TRUE(close_record_file(f, message));
@@ -140,7 +243,7 @@ TEST_F(RecordFile, AFailedWriteLeavesOnlyWholeGames)
     EXPECT_EQ(with_size_limit(100, [](const std::string& name) {
                   record_file f;
                   std::string message;
-                  if (open_record_file(name.c_str(), f, message) != record_open::created ||
+                  if (!created(name, f, message) ||
                       !append_record(f, first_game, message))
                       return 10;
                   if (append_record(f, std::string(80, 'b'), message))
@@ -160,7 +263,7 @@ TEST_F(RecordFile, AFirstGameThatDoesNotFitLeavesNoFile)
     EXPECT_EQ(with_size_limit(10, [](const std::string& name) {
                   record_file f;
                   std::string message;
-                  if (open_record_file(name.c_str(), f, message) != record_open::created ||
+                  if (!created(name, f, message) ||
                       append_record(f, "0123456789abc", message))
                       return 10;
                   return close_record_file(f, message) ? 0 : 13;
@@ -174,7 +277,7 @@ TEST_F(RecordFile, AtASignalTheTextFollowsTheWholeGames)
 {
     record_file f;
     std::string message;
-    ASSERT_EQ(open_record_file(path("games.mat").c_str(), f, message), record_open::created);
+    ASSERT_TRUE(created(path("games.mat"), f, message));
     ASSERT_TRUE(append_record(f, " Game 1\n", message));
     { std::ofstream(path("games.mat"), std::ios::app) << "half a ga"; }
     write_record_at_signal(f, f.whole, " Game 2\n  1) 31: 8/5", true);
@@ -184,7 +287,7 @@ TEST_F(RecordFile, AtASignalTheTextFollowsTheWholeGames)
     ASSERT_TRUE(close_record_file(f, message));
 
     // Nothing at all: the empty file goes, as at the end of a run.
-    ASSERT_EQ(open_record_file(path("empty.mat").c_str(), f, message), record_open::created);
+    ASSERT_TRUE(created(path("empty.mat"), f, message));
     write_record_at_signal(f, 0, "", false);
     EXPECT_FALSE(exists(path("empty.mat")));
     close(f.fd);
@@ -196,7 +299,7 @@ TEST_F(RecordFile, ASignalWritesWhatWasShownLast)
 {
     record_file f;
     std::string message;
-    ASSERT_EQ(open_record_file(path("kept.mat").c_str(), f, message), record_open::created);
+    ASSERT_TRUE(created(path("kept.mat"), f, message));
     ASSERT_TRUE(append_record(f, "G1\n", message));
     const std::string long_game(20000, 'x');
     struct case_ {
@@ -219,12 +322,14 @@ TEST_F(RecordFile, ASignalWritesWhatWasShownLast)
     };
     for (const case_& c : cases) {
         start_keeping(f);
+        keep_whole(f.whole);  // as at the start of a game
         c.keep(long_game);
         take_ending_step();
         EXPECT_EQ(contents(path("kept.mat")), c.expected) << c.name;
     }
     // The game shown goes in whole: a signal now leaves the whole games.
     start_keeping(f);
+    keep_whole(f.whole);
     keep_more("G2\n");
     keep_shown(false);
     ASSERT_TRUE(append_record(f, "G2\n", message));
@@ -233,6 +338,7 @@ TEST_F(RecordFile, ASignalWritesWhatWasShownLast)
     EXPECT_EQ(contents(path("kept.mat")), "G1\nG2\n");
 
     start_keeping(f);
+    keep_whole(f.whole);
     keep_more("G3");
     keep_shown(false);
     stop_keeping();
