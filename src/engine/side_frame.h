@@ -49,10 +49,32 @@ bool may_bear_off_in(const board_array& b, int p, int d)
     return step_rules::may_bear_off(masks_in<Colour>(b).own, p, d);
 }
 
+// The masks as far as the step rule reads them for a step from p (0 to 24)
+// with die d (1 to 6): a step that bears off reads the whole of `own`; one
+// that lands on the board reads only its start in `own` and its landing
+// point in `blocked` (in step_rules::legal_starts every other bit decides
+// other starts). Two points read in place of the board's fifty.
+template <colour_code Colour>
+side_masks step_masks_in(const board_array& b, int p, int d)
+{
+    using f = side_frame<Colour>;
+    const int q = p + d;
+    if (q > step_rules::LAST_POINT)
+        return masks_in<Colour>(b);
+    side_masks m{0, 0};
+    if (f::mine(b, p) != 0)
+        m.own = step_rules::bit(p);
+    if (f::theirs(b, q) >= 2)
+        m.blocked = step_rules::bit(q);
+    return m;
+}
+
 template <colour_code Colour>
 bool legal_in(const board_array& b, int p, int d)
 {
-    const side_masks m = masks_in<Colour>(b);
+    if (p < step_rules::BAR || p > step_rules::LAST_POINT || !step_rules::valid_die(d))
+        return false;  // no step of the board
+    const side_masks m = step_masks_in<Colour>(b, p, d);
     return step_rules::legal(m.own, m.blocked, p, d);
 }
 

@@ -55,7 +55,8 @@ void encode_side(const net_side& side, int base, net_inputs& in)
 
 // The logistic function on [-SIGMOID_RANGE, SIGMOID_RANGE] in steps of
 // 1 / SIGMOID_STEPS, read with linear interpolation; outside it, 0 or 1 to
-// within float precision.
+// within float precision. From a table: the same on every machine that runs
+// the same build, and a few times faster than the library's exp.
 constexpr int SIGMOID_RANGE = 16;
 constexpr int SIGMOID_STEPS = 128;
 constexpr int SIGMOID_SIZE = 2 * SIGMOID_RANGE * SIGMOID_STEPS + 2;
@@ -69,9 +70,27 @@ struct sigmoid_table {
             value[i] = static_cast<float>(1.0 / (1.0 + std::exp(-x)));
         }
     }
+
+    float at(float x) const
+    {
+        const float t = (x + static_cast<float>(SIGMOID_RANGE)) * static_cast<float>(SIGMOID_STEPS);
+        if (!(t > 0.0f))  // also a NaN
+            return value[0];
+        if (t >= static_cast<float>(SIGMOID_SIZE - 2))
+            return value[SIGMOID_SIZE - 1];
+        const int i = static_cast<int>(t);
+        const float f = t - static_cast<float>(i);
+        return value[i] + f * (value[i + 1] - value[i]);
+    }
 };
 
-const sigmoid_table sigmoid_values;
+// Made on the first evaluation: a run at level 1 never pays for its 4,098
+// calls of exp.
+const sigmoid_table& sigmoid()
+{
+    static const sigmoid_table table;
+    return table;
+}
 
 }  // namespace
 
@@ -121,18 +140,6 @@ float cubeless_equity(const net_outputs& o)
     return 2.0f * o[WIN] - 1.0f + o[WIN_GAMMON] + o[WIN_BACKGAMMON] - o[LOSE_GAMMON] - o[LOSE_BACKGAMMON];
 }
 
-float net_sigmoid(float x)
-{
-    const float t = (x + static_cast<float>(SIGMOID_RANGE)) * static_cast<float>(SIGMOID_STEPS);
-    if (!(t > 0.0f))  // also a NaN
-        return sigmoid_values.value[0];
-    if (t >= static_cast<float>(SIGMOID_SIZE - 2))
-        return sigmoid_values.value[SIGMOID_SIZE - 1];
-    const int i = static_cast<int>(t);
-    const float f = t - static_cast<float>(i);
-    return sigmoid_values.value[i] + f * (sigmoid_values.value[i + 1] - sigmoid_values.value[i]);
-}
-
 net_activity evaluate_activity(const net_weights& w, const net_inputs& in)
 {
     std::array<float, NET_HIDDEN> sum = w.hidden_bias;
@@ -142,9 +149,10 @@ net_activity evaluate_activity(const net_weights& w, const net_inputs& in)
         for (int h = 0; h < NET_HIDDEN; ++h)
             sum[h] += v * row[h];
     }
+    const sigmoid_table& squash = sigmoid();
     net_activity a;
     for (int h = 0; h < NET_HIDDEN; ++h)
-        a.hidden[h] = net_sigmoid(sum[h]);
+        a.hidden[h] = squash.at(sum[h]);
     // Eight partial sums per output, added in a fixed order: the compiler may
     // keep them in vector registers without changing the result.
     static_assert(NET_HIDDEN % 8 == 0);
@@ -154,7 +162,7 @@ net_activity evaluate_activity(const net_weights& w, const net_inputs& in)
             for (int j = 0; j < 8; ++j)
                 part[j] += w.output[o][h + j] * a.hidden[h + j];
         const float s = ((part[0] + part[1]) + (part[2] + part[3])) + ((part[4] + part[5]) + (part[6] + part[7]));
-        a.out[o] = net_sigmoid(s + w.output_bias[o]);
+        a.out[o] = squash.at(s + w.output_bias[o]);
     }
     return a;
 }

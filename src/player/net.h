@@ -84,10 +84,6 @@ struct net_activity {
 net_activity evaluate_activity(const net_weights& w, const net_inputs& in);
 net_outputs evaluate(const net_weights& w, const net_position& p);
 
-// The logistic function, from a table: the same on every machine that runs
-// the same build, and a few times faster than the library's exp.
-float net_sigmoid(float x);
-
 // FNV-1a over the bits of every weight, in the order of the struct.
 std::uint64_t weights_checksum(const net_weights& w);
 

@@ -22,8 +22,13 @@ constexpr float SCORE_SCALE = 10000.0f;
 
 // The positions a search has scored, so that a position reached by several
 // moves is scored once; far more slots than the distinct positions of any
-// roll (a few hundred).
-position_table scores(1u << 13);
+// roll (a few hundred). Made by the first level-2 search: its 196 KB are
+// not filled at the start of a run that never needs them.
+position_table& scores()
+{
+    static position_table table(1u << 13);
+    return table;
+}
 
 // The position after a candidate, seen by the side on roll next: the
 // opponent, whose point j is the mover's 25 - j and whose bar holds the
@@ -53,10 +58,10 @@ struct net_scorer {
     {
         const position_key key = position_key_of([&](int i) { return b.mine[i]; }, b.hit);
         i16 score;
-        if (scores.find(key, score))
+        if (scores().find(key, score))
             return score;
         score = score_of(next_view(b));
-        scores.add(key, score);
+        scores().add(key, score);
         ++positions_scored;
         return score;
     }
@@ -81,7 +86,7 @@ computer_level current_computer_level() { return level; }
 checker_move net_search(const board_array& position, colour_code colour, int die1, int die2, int count, char* text,
                         const search_hooks& hooks)
 {
-    scores.clear();
+    scores().clear();
     positions_scored = 0;
     net_scorer scorer;
     return choose_first_best(position, colour, die1, die2, count, scorer, text, hooks);
@@ -101,7 +106,7 @@ struct collector_reference {
 void net_walk(const board_array& position, colour_code colour, int die1, int die2, int count,
               candidate_collector& collector)
 {
-    scores.clear();
+    scores().clear();
     positions_scored = 0;
     net_scorer scorer;
     collector_reference reference{collector};

@@ -1,6 +1,7 @@
 // Move notation: parsing typed moves, checking their steps, applying them.
 #include "ui/notation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -78,15 +79,13 @@ struct parsed_move {
 // the last, and a run of them between groups is one separator.
 std::string spaces_tidied(const char* text)
 {
-    std::string tidy;
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p != ' ')
-            tidy += *p;
-        else if (!tidy.empty() && tidy.back() != ' ')
-            tidy += ' ';
-    }
+    std::string tidy = text;
+    const auto both_spaces = [](char a, char b) { return a == ' ' && b == ' '; };
+    tidy.erase(std::unique(tidy.begin(), tidy.end(), both_spaces), tidy.end());
     if (!tidy.empty() && tidy.back() == ' ')
         tidy.pop_back();
+    if (!tidy.empty() && tidy.front() == ' ')
+        tidy.erase(0, 1);
     return tidy;
 }
 

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/side_frame.h"
+#include "engine/step_rules.h"
 #include "../player/random_positions.h"
 #include "../test_support.h"
 
@@ -91,6 +93,26 @@ TEST(Legal, StartOutsideTheBoardIsRefused)
     EXPECT_EQ(black_legal(b, 26, 3), 0);
     EXPECT_EQ(white_legal(b, 30, 3), 0);
     EXPECT_EQ(white_legal(b, -4, 3), 0);
+}
+
+// A single step's check reads only the points its rule needs: the answer is
+// the step rule's on the masks of the whole board, on random boards (some
+// with every checker home), for every start from bar to point 24 and die.
+TEST(Legal, StepReadsTheSameAsTheWholeBoardsMasks)
+{
+    std::mt19937 rng(2024);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const board_array b = random_position(rng);
+        const side_masks black = masks_in<BLACK>(b);
+        const side_masks white = masks_in<WHITE>(b);
+        for (int p = step_rules::BAR; p <= step_rules::LAST_POINT; ++p)
+            for (int die = step_rules::DIE_MIN; die <= step_rules::DIE_MAX; ++die) {
+                ASSERT_EQ(black_legal(b, p, die), step_rules::legal(black.own, black.blocked, p, die))
+                    << "trial " << trial << " black from " << p << " with " << die;
+                ASSERT_EQ(white_legal(b, 25 - p, die), step_rules::legal(white.own, white.blocked, p, die))
+                    << "trial " << trial << " white from " << 25 - p << " with " << die;
+            }
+    }
 }
 
 TEST(Step, HitRemovesTheBlotAndCountsIt)
