@@ -5,6 +5,8 @@
 #include "engine/random.h"
 #include "player/book.h"
 
+board_array board{};
+
 void fresh_console(const char* input, bool line_editor)
 {
     use_scripted_input(input, line_editor);
@@ -84,21 +86,33 @@ board_array starting_board()
 // while they are equal.
 opening_roll predict_opening(std::uint32_t state)
 {
-    const std::uint32_t saved = random_state();
-    set_random_state(state);
+    random_stream s{state};
     int d1 = 0, d2 = 0;
     do {
         for (int i = 0; i < 26; ++i) {
-            d1 = random_die();
-            random_mod(2);
+            d1 = s.die();
+            s.mod(2);
         }
         for (int i = 0; i < 26; ++i) {
-            d2 = random_die();
-            random_mod(2);
+            d2 = s.die();
+            s.mod(2);
         }
     } while (d1 == d2);
-    set_random_state(saved);
     return {d1, d2, d1 > d2 ? WHITE : BLACK};
+}
+
+std::uint32_t state_after_draws(std::uint32_t state, int draws)
+{
+    random_stream s{state};
+    for (int k = 0; k < draws; ++k)
+        s.number();
+    return s.state;
+}
+
+int next_draw(std::uint32_t state)
+{
+    random_stream s{state};
+    return s.number();
 }
 
 std::string opening_book_move(const opening_roll& opening)

@@ -11,6 +11,9 @@
 // Colours print by name in test messages.
 inline std::ostream& operator<<(std::ostream& out, colour_code c) { return out << colour_name(c); }
 
+// The position a test sets up and hands to the code under test.
+extern board_array board;
+
 // Blank screen, cursor at (0, 0), empty board, scripted input (nothing left).
 void fresh_console(const char* input = "", bool line_editor = false);
 
@@ -53,4 +56,9 @@ struct opening_roll {
     colour_code starter;
 };
 opening_roll predict_opening(std::uint32_t state);
+
+// The state of a stream after `draws` draws from `state`, and the number the
+// next draw from `state` gives.
+std::uint32_t state_after_draws(std::uint32_t state, int draws);
+int next_draw(std::uint32_t state);
 std::string opening_book_move(const opening_roll& opening);

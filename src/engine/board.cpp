@@ -1,7 +1,5 @@
-// The live board and place_piece, the one routine that changes it.
+// The starting position, and one checker moved on a board.
 #include "engine/board.h"
-
-board_array board = {};
 
 namespace {
 
@@ -33,18 +31,12 @@ constexpr std::array<placement, STARTING_CHECKERS> STARTING_ORDER = [] {
 
 }  // namespace
 
-void clear_board()
-{
-    for (auto& p : board)
-        p = point_counts{0, 0, 0};
-}
-
-void place_piece(int from, int to, colour_code colour)
+void place_piece(board_array& b, int from, int to, colour_code colour)
 {
     if (from >= 0 && from <= 25)
-        --count_of(board[from], colour);
+        --count_of(b[static_cast<std::size_t>(from)], colour);
     if (in_colour_range(to, colour))
-        ++count_of(board[to], colour);
+        ++count_of(b[static_cast<std::size_t>(to)], colour);
 }
 
 const std::array<placement, STARTING_CHECKERS>& starting_order() { return STARTING_ORDER; }

@@ -1,4 +1,4 @@
-// The live position, its numbering, and the one operation that changes it.
+// A position's numbering and checkers, and the starting position.
 #pragma once
 
 #include <array>
@@ -32,18 +32,11 @@ constexpr int BOARD_POINTS = 26;
 constexpr int BLACK_BAR = 0;
 constexpr int WHITE_BAR = 25;
 
-// The live position: the process plays one game at a time, and the board
-// picture, the search and the commands all act on this one board.
-extern board_array board;
-
 // The counter of one colour on a point: WHITE selects `white`, BLACK `black`.
 inline int& count_of(point_counts& p, colour_code colour) { return colour == WHITE ? p.white : p.black; }
 inline int count_of(const point_counts& p, colour_code colour) { return colour == WHITE ? p.white : p.black; }
 
 inline const char* colour_name(colour_code colour) { return colour == BLACK ? "Black" : "White"; }
-
-// Sets every counter of every point of `board` to 0.
-void clear_board();
 
 // One checker of the starting position.
 struct placement {
@@ -59,8 +52,8 @@ const std::array<placement, STARTING_CHECKERS>& starting_order();
 // The starting position, as a board of its own.
 board_array starting_position();
 
-// Moves one checker of `colour` from `from` to `to` on the live board.
-// from = -1 is a new checker; a `to` beyond the colour's home end is a
-// checker borne off. Checks no rule and draws nothing: whoever shows the
-// board draws around the move.
-void place_piece(int from, int to, colour_code colour);
+// Moves one checker of `colour` from `from` to `to` on `b`. from = -1 is a
+// new checker; a `to` beyond the colour's home end is a checker borne off.
+// Checks no rule and draws nothing: whoever shows the board draws around
+// the move.
+void place_piece(board_array& b, int from, int to, colour_code colour);

@@ -1,11 +1,12 @@
-// The random generator: a 32-bit linear congruential state, seeded once a
-// run; every die and every orientation of a die's face is drawn from it.
+// The random generator: a 32-bit linear congruential state. A run seeds
+// one stream and its games draw every die and every orientation of a die's
+// face from it, in order.
 #pragma once
 
 #include <cstdint>
 
-// A stream of random numbers as a value: a game can keep the state it drew
-// its dice from and draw them again.
+// A stream of random numbers as a value: a game keeps the state it drew
+// its dice from, so that they can be drawn again.
 struct random_stream {
     std::uint32_t state = 1;
 
@@ -15,24 +16,12 @@ struct random_stream {
         state = state * 1103515245u + 12345u;
         return static_cast<int>(state >> 18);
     }
+    // number() % n, and a die of 1 to 6.
     int mod(int n) { return number() % n; }
     int die() { return mod(6) + 1; }
+
+    bool operator==(const random_stream&) const = default;
 };
 
-// The run's stream, which the functions below draw from.
-random_stream& run_stream();
-
-
-// Sets the whole state to a 16-bit value (high half zero).
-void seed_random(std::uint16_t seed);
-
-// Advances the state and yields its bits 18 to 31: 0 to 16383.
-int random_number();
-
-// random_number() % n, and a die of 1 to 6.
-int random_mod(int n);
-int random_die();
-
-// The raw state, for tests that replay a run.
-std::uint32_t random_state();
-void set_random_state(std::uint32_t state);
+// A stream seeded with a 16-bit value (the high half of the state zero).
+constexpr random_stream seeded_stream(std::uint16_t seed) { return random_stream{seed}; }

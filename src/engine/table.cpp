@@ -15,22 +15,21 @@ void end_game(table_state& s, colour_code winner, win_kind kind)
     s.score[code(winner)] += s.points_won;
 }
 
-// One step on the table's board: a blot hit goes to its side's bar.
-void apply_step(table_state& s, colour_code side, checker_step& step)
+// One step: a blot hit goes to its side's bar.
+void play_step(board_array& b, colour_code side, checker_step& step)
 {
     const colour_code other = opponent(side);
     const int to = step_destination(side, step.from, step.die);
-    --count_of(s.points[static_cast<std::size_t>(step.from)], side);
+    --count_of(b[static_cast<std::size_t>(step.from)], side);
     if (bears_off(side, to)) {
-        ++s.off[code(side)];
         step.hit = false;
         return;
     }
-    point_counts& landing = s.points[static_cast<std::size_t>(to)];
+    point_counts& landing = b[static_cast<std::size_t>(to)];
     step.hit = count_of(landing, other) == 1;
     if (step.hit) {
         count_of(landing, other) = 0;
-        ++count_of(s.points[static_cast<std::size_t>(bar_of(other))], other);
+        ++count_of(b[static_cast<std::size_t>(bar_of(other))], other);
     }
     ++count_of(landing, side);
 }
@@ -39,8 +38,8 @@ void apply_move(table_state& s, table_action& a)
 {
     const colour_code side = s.on_roll;
     a.move.side = side;
-    for (int i = 0; i < a.move.count; ++i)
-        apply_step(s, side, a.move.steps[static_cast<std::size_t>(i)]);
+    play_move(s.points, a.move);
+    s.off[code(side)] = CHECKERS_PER_SIDE - checkers_on_board(s.points, side);
     s.first_turn = false;
     if (checkers_on_board(s.points, side) == 0) {
         end_game(s, side, win_kind_of(s.points, side));
@@ -61,7 +60,7 @@ int sum_counts(const board_array& b, colour_code colour, int from, int to)
 
 }  // namespace
 
-table_action table_action::opening(int white_die, int black_die, std::uint32_t drawn_from)
+table_action table_action::opening(int white_die, int black_die, random_stream drawn_from)
 {
     table_action a;
     a.kind = action_kind::opening_roll;
@@ -71,7 +70,7 @@ table_action table_action::opening(int white_die, int black_die, std::uint32_t d
     return a;
 }
 
-table_action table_action::rolled(int die1, int die2, std::uint32_t drawn_from)
+table_action table_action::rolled(int die1, int die2, random_stream drawn_from)
 {
     table_action a;
     a.kind = action_kind::roll;
@@ -105,12 +104,12 @@ table_action table_action::position_set(const board_array& b, colour_code side)
     return a;
 }
 
-table::table(std::int32_t white_score, std::int32_t black_score, std::uint32_t dice_state)
+table::table(std::int32_t white_score, std::int32_t black_score, random_stream dice)
 {
     now_.points = starting_position();
     now_.score[code(WHITE)] = white_score;
     now_.score[code(BLACK)] = black_score;
-    now_.dice_state = dice_state;
+    now_.dice = dice;
 }
 
 void table::apply(const table_action& action)
@@ -168,10 +167,16 @@ bool table::undo()
     const bool drew = last.kind == action_kind::opening_roll || last.kind == action_kind::roll;
     now_ = before_.back();
     if (drew)
-        now_.dice_state = last.drawn_from;  // the same dice come again
+        now_.dice = last.drawn_from;  // the same dice come again
     before_.pop_back();
     actions_.pop_back();
     return true;
+}
+
+void play_move(board_array& b, checker_move& m)
+{
+    for (int i = 0; i < m.count; ++i)
+        play_step(b, m.side, m.steps[static_cast<std::size_t>(i)]);
 }
 
 int checkers_on_board(const board_array& b, colour_code colour)

@@ -11,6 +11,7 @@
 #include "engine/board.h"
 #include "engine/game_codes.h"
 #include "engine/move.h"
+#include "engine/random.h"
 
 constexpr int CHECKERS_PER_SIDE = 15;
 
@@ -34,7 +35,7 @@ struct table_state {
     game_result_code result = GAME_GOES_ON;
     win_kind won_as = win_kind::single;
     std::int32_t points_won = 0;
-    std::uint32_t dice_state = 0;  // the state of the game's random stream
+    random_stream dice{};  // the game's random stream
 
     bool operator==(const table_state&) const = default;
 };
@@ -54,13 +55,13 @@ struct table_action {
     action_kind kind = action_kind::roll;
     int die1 = 0;  // opening_roll: White's die, then Black's; roll: the dice
     int die2 = 0;
-    std::uint32_t drawn_from = 0;  // opening_roll and roll: the random state the dice were drawn from
+    random_stream drawn_from{};  // opening_roll and roll: the stream as it was before the dice were drawn
     checker_move move{};           // move
     board_array position{};        // set_position
     colour_code side = WHITE;      // set_position: the side to move
 
-    static table_action opening(int white_die, int black_die, std::uint32_t drawn_from);
-    static table_action rolled(int die1, int die2, std::uint32_t drawn_from);
+    static table_action opening(int white_die, int black_die, random_stream drawn_from);
+    static table_action rolled(int die1, int die2, random_stream drawn_from);
     static table_action moved(const checker_move& m);
     static table_action of(action_kind kind);
     static table_action position_set(const board_array& b, colour_code side);
@@ -68,18 +69,22 @@ struct table_action {
 
 class table {
 public:
-    // A game from the starting position, with the score so far and the state
-    // of the run's random stream.
-    explicit table(std::int32_t white_score = 0, std::int32_t black_score = 0, std::uint32_t dice_state = 0);
+    // A game from the starting position, with the score so far and the run's
+    // random stream as it stands.
+    explicit table(std::int32_t white_score = 0, std::int32_t black_score = 0, random_stream dice = {});
+
+    // A game from a state given whole (a position set up, a game read
+    // back), with no history before it.
+    explicit table(const table_state& start) : now_(start) {}
 
     const table_state& state() const { return now_; }
     const board_array& position() const { return now_.points; }
     const std::vector<table_action>& history() const { return actions_; }
     bool over() const { return now_.result != GAME_GOES_ON; }
 
-    // The random stream's state, drawn from between actions (the dice and
-    // their faces' orientations); a roll keeps the state it was drawn from.
-    std::uint32_t& dice_state() { return now_.dice_state; }
+    // The game's random stream, drawn from between actions (the dice and
+    // their faces' orientations); a roll keeps the stream it was drawn from.
+    random_stream& dice() { return now_.dice; }
 
     // Changes the table by one action. The action must fit the state (a
     // legal move for the roll, a double by a side that may double): the
@@ -95,6 +100,10 @@ private:
     std::vector<table_action> actions_;
     std::vector<table_state> before_;  // the state before each action
 };
+
+// Plays the move's steps on `b` (a blot hit goes to its side's bar) and
+// marks in the move which steps hit.
+void play_move(board_array& b, checker_move& m);
 
 // The checkers of `colour` on the bar and the points.
 int checkers_on_board(const board_array& b, colour_code colour);

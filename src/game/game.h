@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "engine/table.h"
 #include "game/options.h"
 #include "game/record.h"
 #include "player/search.h"
@@ -14,7 +15,6 @@ struct run_totals {
     std::int32_t games_played;
     std::int32_t white_points;
     std::int32_t black_points;
-    int cube_value;  // of the last game played
 };
 
 // What a tool sees of the games as they are played (checks, records). Each
@@ -22,7 +22,7 @@ struct run_totals {
 struct game_hooks {
     std::function<void(const run_settings&)> run_started;  // after the start-up dialogue: who plays what
     std::function<void(const game_start_event&)> game_started;  // when play begins a game, before its board is set up
-    std::function<void()> turn_ended;  // at the end of every turn, before the win check
+    std::function<void(const table&)> turn_ended;  // at the end of every turn but one a quit or a pass ended
     search_hooks search;               // every move search of the game
     // The events a match record is made of, each once it has happened.
     std::function<void(const roll_event&)> rolled;        // the roll's move made, or found impossible
@@ -37,12 +37,14 @@ struct game_hooks {
 // the games counted so far stand.
 struct run_stopped {};
 
-// False when `colour` has a checker on its bar and all six entry points are
-// closed (two or more opposing checkers each).
-bool can_enter(colour_code colour);
+// False when `colour` has a checker on its bar in `b` and all six entry
+// points are closed (two or more opposing checkers each).
+bool can_enter(const board_array& b, colour_code colour);
 
-// Plays one game with the run's settings and returns the winner's colour.
-// The totals so far show in the tally line before the second and later
-// games; totals.cube_value is set to 1 at the start and holds the game's
-// final value at the end. `hooks.search` watch every move search of the game.
-colour_code play(const run_settings& settings, run_totals& totals, const game_hooks& hooks = {});
+// Plays one game with the run's settings, the totals so far (which show in
+// the tally line before the second and later games, and start the table's
+// score) and the run's random stream, which goes on from where the game
+// leaves it. Returns the table at the end of the game: its result, how it
+// was won, the score with it, its history. `hooks` watch the game.
+table play(const run_settings& settings, const run_totals& totals, random_stream& dice,
+           const game_hooks& hooks = {});

@@ -10,69 +10,38 @@
 #include "ui/board_display.h"
 #include "ui/pace.h"
 
-namespace {
-
-int sum_counts(colour_code colour, int from, int to)
-{
-    int total = 0;
-    for (int p = from; p <= to; ++p)
-        total += count_of(board[p], colour);
-    return total;
-}
-
-enum class win_kind { single, gammon, backgammon };
-
-// How a win by `winner` scores on the final live board.
-win_kind classify_win(colour_code winner)
-{
-    if (winner == BLACK) {
-        if (sum_counts(BLACK, 0, 24) != 0)
-            return win_kind::single;
-        if (sum_counts(WHITE, 19, 25) > 0)
-            return win_kind::backgammon;
-        return sum_counts(WHITE, 1, 25) == 15 ? win_kind::gammon : win_kind::single;
-    }
-    if (sum_counts(WHITE, 1, 25) != 0)
-        return win_kind::single;
-    if (sum_counts(BLACK, 0, 6) > 0)
-        return win_kind::backgammon;
-    return sum_counts(BLACK, 0, 24) == 15 ? win_kind::gammon : win_kind::single;
-}
-
-}  // namespace
-
-const char* score_game(colour_code winner, int cube_value, run_totals& totals)
+const char* score_game(const table_state& end, run_totals& totals)
 {
     static const char* const messages[2][3] = {
         {"White wins. Another game? ", "White wins a gammon! Another game? ", "White wins a backgammon! Another game? "},
         {"Black wins. Another game? ", "Black wins a gammon! Another game? ", "Black wins a backgammon! Another game? "},
     };
-    const int kind = static_cast<int>(classify_win(winner));
-    const std::int32_t points = (kind + 1) * cube_value;
+    const colour_code winner = winner_of(end.result);
     if (winner == BLACK)
-        totals.black_points += points;
+        totals.black_points += end.points_won;
     else
-        totals.white_points += points;
-    return messages[winner == BLACK ? 1 : 0][kind];
+        totals.white_points += end.points_won;
+    return messages[winner == BLACK ? 1 : 0][static_cast<int>(end.won_as) - 1];
 }
 
-const char* play_one_game(const run_settings& settings, run_totals& totals, const game_hooks& hooks)
+const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
+                          const game_hooks& hooks)
 {
-    const colour_code winner = play(settings, totals, hooks);
-    const std::int32_t before = winner == WHITE ? totals.white_points : totals.black_points;
-    const char* message = score_game(winner, totals.cube_value, totals);
+    const table end = play(settings, totals, dice, hooks);
+    const char* message = score_game(end.state(), totals);
     ++totals.games_played;
     if (hooks.won)
-        hooks.won(win_event{winner, (winner == WHITE ? totals.white_points : totals.black_points) - before});
+        hooks.won(win_event{winner_of(end.state().result), end.state().points_won});
     return message;
 }
 
 run_totals play_batch(long games, const game_hooks& hooks)
 {
     const run_settings self_play = self_play_settings(static_cast<int>(games));
-    run_totals totals{0, 0, 0, 1};
+    random_stream dice = self_play.dice_stream;
+    run_totals totals{0, 0, 0};
     for (long i = 0; i < games; ++i)
-        play_one_game(self_play, totals, hooks);
+        play_one_game(self_play, totals, dice, hooks);
     return totals;
 }
 
@@ -91,8 +60,9 @@ namespace {
 // of an interactive run, a key other than Y ends it.
 void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks)
 {
+    random_stream dice = settings.dice_stream;
     for (;;) {
-        put_text(RESULT_ROW, 0, play_one_game(settings, totals, hooks), ATTR_TEXT);
+        put_text(RESULT_ROW, 0, play_one_game(settings, totals, dice, hooks), ATTR_TEXT);
         // A counted run plays its batch without waiting, then asks. A
         // question nobody can see (the screen goes to a file, the keys come
         // from a terminal) is not waited on: the answer is no.
@@ -113,7 +83,7 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
 
 run_totals run_match(const command_options& options, const game_hooks& hooks)
 {
-    run_totals totals{0, 0, 0, 1};
+    run_totals totals{0, 0, 0};
     try {
         run_settings settings = start_run(options.games_wanted);
         settings.dice = options.dice;

@@ -6,15 +6,17 @@
 #include "game/game.h"
 #include "game/options.h"
 
-// Adds the points of a win to the totals and returns the end message.
-const char* score_game(colour_code winner, int cube_value, run_totals& totals);
+// Adds the points of a finished game to the totals and returns the end
+// message.
+const char* score_game(const table_state& end, run_totals& totals);
 
-// Plays one game with the run's settings, scores it, counts it, and returns
-// its end message.
-const char* play_one_game(const run_settings& settings, run_totals& totals, const game_hooks& hooks = {});
+// Plays one game with the run's settings and its random stream, scores it,
+// counts it, and returns its end message.
+const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
+                          const game_hooks& hooks = {});
 
 // A counted self-play run as `velk -G games` plays it, without the question
-// after the batch: the generator is seeded with the count (its low 16 bits)
+// after the batch: the random stream is seeded with the count (its low 16 bits)
 // and the computer plays both colours, game after game. Returns the totals.
 run_totals play_batch(long games, const game_hooks& hooks = {});
 

@@ -47,11 +47,11 @@ char option_letter(const char* arg)
     return arg[0] == '-' ? ascii_upper(arg[1]) : '\0';
 }
 
-// Prints the prompt and seeds the generator from how long the key took.
-void wait_key_seed(const char* prompt)
+// Prints the prompt and seeds a stream from how long the key took.
+random_stream wait_key_seed(const char* prompt)
 {
     con_printf("%s", prompt);
-    seed_random(wait_for_key_count());
+    return seeded_stream(wait_for_key_count());
 }
 
 }  // namespace
@@ -116,8 +116,7 @@ void apply_switches(const command_options& options)
 
 run_settings self_play_settings(int games)
 {
-    seed_random(static_cast<std::uint16_t>(games));
-    return run_settings{games, true, true, false};
+    return run_settings{games, true, true, false, dice_source::rolled, seeded_stream(static_cast<std::uint16_t>(games))};
 }
 
 run_settings start_run(int games_wanted)
@@ -125,7 +124,7 @@ run_settings start_run(int games_wanted)
     if (games_wanted != 0)
         return self_play_settings(games_wanted);
     con_puts("\nBackgammon, By Ostrel\n");
-    wait_key_seed("\nPress any Key: ");
+    const random_stream dice = wait_key_seed("\nPress any Key: ");
     // The key shows as a console would echo it; anything but Enter is
     // followed by a newline.
     const int key = get_key();
@@ -137,11 +136,11 @@ run_settings start_run(int games_wanted)
         const char key = ascii_upper(get_key());
         if (key == 'W') {
             con_puts("White\n\n");
-            return run_settings{0, false, true, true};
+            return run_settings{0, false, true, true, dice_source::rolled, dice};
         }
         if (key == 'B') {
             con_puts("Black\n\n");
-            return run_settings{0, true, false, false};
+            return run_settings{0, true, false, false, dice_source::rolled, dice};
         }
     }
 }

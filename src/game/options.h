@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/random.h"
 #include "player/net_player.h"
 #include "ui/dice.h"
 
@@ -13,6 +14,7 @@ struct run_settings {
     bool black_is_computer;
     bool flip_display;  // when the human plays White
     dice_source dice = dice_source::rolled;
+    random_stream dice_stream{};  // seeded at the start of the run; every game draws from it in turn
 };
 
 // What the command line asks for.
@@ -48,10 +50,10 @@ extern const char* const usage_line;
 extern const char* const option_help;
 
 // A run of `games` games the computer plays against itself, with the
-// generator seeded from the count.
+// random stream seeded from the count.
 run_settings self_play_settings(int games);
 
 // The start of the run after the options: seeding and who plays what. For a
 // count of games the computer plays both colours; otherwise the banner, the
-// key wait that seeds the generator, and the colour question.
+// key wait that seeds the random stream, and the colour question.
 run_settings start_run(int games_wanted);

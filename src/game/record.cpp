@@ -7,13 +7,10 @@
 #include <cstdio>
 
 #include "engine/game_codes.h"
-#include "engine/legality.h"
-#include "ui/notation.h"
 
 namespace {
 
 constexpr int SHUT_OUT_DIE = 6;
-constexpr int OWN_BAR = 25;
 constexpr int OFF = 0;
 
 std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -61,29 +58,22 @@ void put(game_record& g, colour_code side, const std::string& record)
     g.has_turns = true;
 }
 
-// One step on the record's board, written as "from/to" with a '*' for a hit.
-std::string step_text(board_array& b, colour_code side, move_step step)
+// One step, written as "from/to" in the side's own numbering, with a '*'
+// for a hit.
+std::string step_text(colour_code side, const checker_step& step)
 {
-    const int from = board_point(side, step.start);
+    const int from = board_point(side, step.from);
     const int to = std::max(from - step.die, OFF);
-    const bool hit = apply_step(b, side, step.start, step.die);
-    if (hit) {
-        // The record's board keeps a hit blot on its side's bar.
-        --b[static_cast<std::size_t>(board_point(side, to))].hits;
-        ++count_of(b[static_cast<std::size_t>(board_point(opponent(side), OWN_BAR))], opponent(side));
-    }
-    return formatted("%d/%d%s", from, to, hit ? "*" : "");
+    return formatted("%d/%d%s", from, to, step.hit ? "*" : "");
 }
 
 // "52: 13/8 13/11 ": the higher die first, each step followed by a space
 // but the fourth.
-std::string roll_text(board_array& b, colour_code side, int die1, int die2, const char* move)
+std::string roll_text(colour_code side, int die1, int die2, const checker_move& move)
 {
     std::string text = formatted("%d%d: ", std::max(die1, die2), std::min(die1, die2));
-    move_step steps[MAX_MOVE_STEPS];
-    const int count = read_move_steps(side, move, steps);
-    for (int k = 0; k < count; ++k) {
-        text += step_text(b, side, steps[k]);
+    for (int k = 0; k < move.count; ++k) {
+        text += step_text(side, move.steps[static_cast<std::size_t>(k)]);
         if (k < MAX_MOVE_STEPS - 1)
             text += ' ';
     }
@@ -105,7 +95,6 @@ std::string record_header(const std::string& date, bool white_is_human, bool bla
 void record_event(game_record& g, int number, const game_start_event& e)
 {
     g = game_record{};
-    g.board = starting_position();
     const std::string white = formatted("White : %d", e.white_points);
     g.text = formatted(" Game %d\n %-31sBlack : %d\n", number, white.c_str(), e.black_points);
 }
@@ -113,13 +102,13 @@ void record_event(game_record& g, int number, const game_start_event& e)
 void record_event(game_record& g, const roll_event& e)
 {
     if (g.followed && !g.finished)
-        put(g, e.side, roll_text(g.board, e.side, e.die1, e.die2, e.move));
+        put(g, e.side, roll_text(e.side, e.die1, e.die2, e.move));
 }
 
 void record_event(game_record& g, const shut_out_event& e)
 {
     if (g.followed && !g.finished)
-        put(g, e.side, roll_text(g.board, e.side, SHUT_OUT_DIE, SHUT_OUT_DIE, ""));
+        put(g, e.side, roll_text(e.side, SHUT_OUT_DIE, SHUT_OUT_DIE, checker_move{}));
 }
 
 void record_event(game_record& g, const double_event& e)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/board.h"
+#include "engine/move.h"
 
 // White is the left column (GNU Backgammon's player 0), Black the right.
 // Each column holds its side's records in turn: a roll with its move, a
@@ -23,7 +24,7 @@ struct roll_event {
     colour_code side;
     int die1;
     int die2;
-    const char* move;  // in velk's notation, as played; "" when the roll can not be used
+    checker_move move;  // as played, with its hits; no steps when the roll can not be used
 };
 // A side with a checker on its bar and all six entry points closed: velk
 // rolls no dice for it, so the record gives it the roll 66 that no side
@@ -53,7 +54,6 @@ struct load_event {
 // The record of the game under way.
 struct game_record {
     std::string text;      // the game's lines so far
-    board_array board{};   // the position the record has reached
     int slot = 0;          // records so far: an even slot is White's column, an odd one Black's
     bool line_open = false;
     int cube_value = 1;

@@ -69,7 +69,7 @@ int display_position(int point, bool flip)
 
 }  // namespace
 
-void draw_board(bool flip)
+void draw_board(bool flip, const board_array& shown)
 {
     if (!screen_drawn())
         return;
@@ -84,7 +84,7 @@ void draw_board(bool flip)
         draw_point_number(0, i <= 6 ? 4 * i - 2 : 4 * i + 6, flip ? i + 12 : i);
     for (int i = 13; i <= 24; ++i)
         draw_point_number(16, i >= 19 ? 4 * (25 - i) - 2 : 4 * (25 - i) + 6, flip ? i - 12 : i);
-    show_side_notes();
+    show_side_notes(shown);
 }
 
 void draw_cube(cube_owner_code owner, int value, bool flip)
@@ -161,34 +161,35 @@ void draw_checker_at(int point, colour_code colour, int n, bool shown, bool flip
         move_piece(point, colour, n, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
 }
 
-// The topmost checker of `colour` on `point` of the live board.
-void draw_checker(int point, colour_code colour, bool shown, bool flip)
+// The topmost checker of `colour` on `point` of `b`.
+void draw_checker(const board_array& b, int point, colour_code colour, bool shown, bool flip)
 {
     if (point >= 0 && point < BOARD_POINTS)
-        draw_checker_at(point, colour, count_of(board[point], colour), shown, flip);
+        draw_checker_at(point, colour, count_of(b[static_cast<std::size_t>(point)], colour), shown, flip);
 }
 
 }  // namespace
 
-void move_checker(int from, int to, colour_code colour, bool flip)
+void move_checker(board_array& shown, int from, int to, colour_code colour, bool flip)
 {
     // Erased while the count still includes the leaving checker, drawn once
     // it includes the arriving one: each time the top of its stack.
-    draw_checker(from, colour, false, flip);
-    place_piece(from, to, colour);
-    draw_checker(to, colour, true, flip);
-    show_side_notes();
+    draw_checker(shown, from, colour, false, flip);
+    place_piece(shown, from, to, colour);
+    draw_checker(shown, to, colour, true, flip);
+    show_side_notes(shown);
 }
 
-void show_move(const checker_move& m, bool flip)
+void show_move(const board_array& before, const checker_move& m, bool flip)
 {
+    board_array shown = before;
     const colour_code other_side = opponent(m.side);
     for (int k = 0; k < m.count; ++k) {
         const checker_step& s = m.steps[static_cast<std::size_t>(k)];
         const int q = step_destination(m.side, s.from, s.die);
-        if (q >= 1 && q <= 24 && count_of(board[q], other_side) > 0)
-            move_checker(q, bar_of(other_side), other_side, flip);
-        move_checker(s.from, q, m.side, flip);
+        if (q >= 1 && q <= 24 && count_of(shown[static_cast<std::size_t>(q)], other_side) > 0)
+            move_checker(shown, q, bar_of(other_side), other_side, flip);
+        move_checker(shown, s.from, q, m.side, flip);
         pace(pace_moment::checker);
     }
 }
@@ -212,6 +213,7 @@ void show_checkers(const board_array& from, const board_array& to, bool flip)
 
 void show_set_up_position(bool flip)
 {
+    board_array shown{};
     for (const placement& p : starting_order())
-        move_checker(-1, p.point, p.colour, flip);
+        move_checker(shown, -1, p.point, p.colour, flip);
 }

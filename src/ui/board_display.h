@@ -15,25 +15,27 @@ constexpr int GLYPH_BLACK = 1;  // outlined smiling face
 // The row of the announcements of `colour`.
 inline int message_row(colour_code colour) { return colour == WHITE ? WHITE_MESSAGE_ROW : BLACK_MESSAGE_ROW; }
 
-// Clears the screen and draws the empty board and the two dice boxes.
-void draw_board(bool flip);
+// Clears the screen and draws the empty board and the two dice boxes, with
+// the pip counts of `shown` beside it.
+void draw_board(bool flip, const board_array& shown);
 
 // Draws the cube at its owner's place; a code other than a colour's is centred.
 void draw_cube(cube_owner_code owner, int value, bool flip);
 
-// Moves one checker on the live board (place_piece) and on the screen: the
-// checker is erased from the top of the stack it leaves, then drawn on top
-// of the stack it joins. A checker that comes from nowhere (from = -1) or is
-// borne off is drawn or erased only where it stands.
-void move_checker(int from, int to, colour_code colour, bool flip);
+// Moves one checker on `shown`, the board the picture shows (place_piece),
+// and on the screen: the checker is erased from the top of the stack it
+// leaves, then drawn on top of the stack it joins. A checker that comes from
+// nowhere (from = -1) or is borne off is drawn or erased only where it
+// stands.
+void move_checker(board_array& shown, int from, int to, colour_code colour, bool flip);
 
-// Plays a checked move on the live board and the screen, step by step, each
-// step held for a watcher: a blot hit goes to its side's bar first.
-void show_move(const checker_move& m, bool flip);
+// Shows a move played from the position `before`, step by step, each step
+// held for a watcher: a blot hit goes to its side's bar first.
+void show_move(const board_array& before, const checker_move& m, bool flip);
 
 // Changes the checkers the picture shows, and the pip counts beside it, from
-// those of `from` to those of `to`, each stack grown or cut at its top; the
-// live board is not touched. For a position being typed in, and back.
+// those of `from` to those of `to`, each stack grown or cut at its top. For
+// a position being typed in, and back.
 void show_checkers(const board_array& from, const board_array& to, bool flip);
 
 // Lays out the starting position on an empty board, drawing each checker as

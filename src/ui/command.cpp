@@ -1,4 +1,4 @@
-// The commands typed at the roll prompt, and the double offered there.
+// The commands typed at the roll prompt and the words of the move prompt.
 #include "ui/command.h"
 
 #include <cstdio>
@@ -29,27 +29,15 @@ command_result quit_dialogue(turn_context& c)
 {
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     con_printf("Do you really want to quit? ");
-    if (ascii_upper(get_key()) == 'Y') {
-        c.game_result = won_by(opponent(c.turn));
-        return command_result::go_on;
-    }
+    if (ascii_upper(get_key()) == 'Y')
+        return command_result::quit;
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     con_printf("Well ok then!");
     c.pre_command[0] = '\0';
     return command_result::ask_again;
 }
 
-// The human's answer to a double: true for the first Y key, false for the
-// first N typed once the question is up.
-bool human_accepts()
-{
-    drop_keys_typed_ahead();
-    for (;;) {
-        const char key = ascii_upper(get_key());
-        if (key == 'Y' || key == 'N')
-            return key == 'Y';
-    }
-}
+command_result offer(turn_context&) { return command_result::double_offered; }
 
 command_result cycle_debug(turn_context&)
 {
@@ -147,7 +135,7 @@ void id_word(const char* line, command_buffer& word)
 // row as it was, which a long line typed after an answer wraps into.
 struct load_state {
     board_array built{};
-    board_array shown = board;
+    board_array shown{};
     bool lines_taken = false;
     cell row_below[SCREEN_COLS];
 };
@@ -174,16 +162,6 @@ void put_back_row_below(const load_state& s)
     }
 }
 
-// The new position replaces the live one, checker by checker.
-void set_live_board(const board_array& b)
-{
-    clear_board();
-    for (int point = 0; point < BOARD_POINTS; ++point)
-        for (const colour_code colour : {WHITE, BLACK})
-            for (int k = 0; k < count_of(b[static_cast<std::size_t>(point)], colour); ++k)
-                place_piece(-1, point, colour);
-}
-
 // A Position ID, taken while no point line has been: the whole position,
 // the side to move being the side on roll. Null once it is in play,
 // otherwise why not.
@@ -192,13 +170,13 @@ const char* take_position_id(load_state& s, const char* word, const turn_context
     if (s.lines_taken)
         return ID_AFTER_LINES;
     board_array loaded{};
-    const position_id_fault fault = read_position_id(word, c.turn, loaded);
+    const position_id_fault fault = read_position_id(word, c.turn(), loaded);
     if (fault != position_id_fault::none)
         return id_fault_text(fault);
     if (const char* why = play_fault(loaded))
         return why;
     show_on_picture(s, loaded, c.flip_display);
-    set_live_board(loaded);
+    s.built = loaded;
     return nullptr;
 }
 
@@ -225,11 +203,11 @@ enum class load_end { cancelled, loaded, refused };
 // A position loaded is shown on a board drawn anew, as at the start of a
 // game: the screen cleared (the dice and the messages of the turns before
 // no longer apply), the checkers, the cube.
-void draw_anew(const turn_context& c)
+void draw_anew(const turn_context& c, const board_array& loaded)
 {
-    draw_board(c.flip_display);
-    show_checkers(board_array{}, board, c.flip_display);
-    draw_cube(c.cube_owner, c.cube_value, c.flip_display);
+    draw_board(c.flip_display, loaded);
+    show_checkers(board_array{}, loaded, c.flip_display);
+    draw_cube(c.game.state().cube_owner, c.game.state().cube_value, c.flip_display);
 }
 
 // Reads lines up to an ID that is taken or an empty line. A line that is
@@ -255,10 +233,7 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
             // The lines kept to 15 checkers a side and no point held by
             // both, as an ID must; play must go on from it too.
             fault = play_fault(s.built);
-            if (fault != nullptr)
-                return load_end::refused;
-            set_live_board(s.built);
-            return load_end::loaded;
+            return fault != nullptr ? load_end::refused : load_end::loaded;
         }
         command_buffer word;
         id_word(c.pre_command, word);
@@ -283,18 +258,22 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
 command_result load_position(turn_context& c)
 {
     load_state s;
+    s.shown = c.game.position();
     std::memcpy(s.row_below, screen().cells[BLACK_MESSAGE_ROW], sizeof s.row_below);
     const char* fault = nullptr;
     const load_end end = read_load_lines(s, c, fault);
     if (end == load_end::refused)
-        show_on_picture(s, board, c.flip_display);
+        show_on_picture(s, c.game.position(), c.flip_display);
     if (end == load_end::loaded)
-        draw_anew(c);
+        draw_anew(c, s.built);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     if (end == load_end::refused)
         put_text(WHITE_MESSAGE_ROW, 0, fault, ATTR_NOTICE);
     c.pre_command[0] = '\0';
-    return command_result::ask_again;
+    if (end != load_end::loaded)
+        return command_result::ask_again;
+    c.loaded = s.built;
+    return command_result::loaded;
 }
 
 // Shows two chosen faces, read from the text after the word and one more
@@ -305,8 +284,8 @@ command_result force_roll(turn_context& c)
     int values[2] = {0, 0};
     if (std::strlen(c.pre_command) > NUMBERS_FROM)
         scan_integers(c.pre_command + NUMBERS_FROM, values, 2);
-    draw_die(1, values[0]);
-    draw_die(0, values[1]);
+    draw_die(c.dice, 1, values[0]);
+    draw_die(c.dice, 0, values[1]);
     return command_result::ask_again;
 }
 
@@ -315,16 +294,17 @@ command_result force_roll(turn_context& c)
 // the board.
 void show_position_ids(const turn_context& c, bool with_dice)
 {
+    const table_state& g = c.game.state();
     match_key key;
-    key.cube_value = c.cube_value;
-    key.cube_owner = c.cube_owner;
-    key.on_roll = key.to_act = c.turn;
-    key.die1 = with_dice ? c.die1 : 0;
-    key.die2 = with_dice ? c.die2 : 0;
-    key.white_score = c.white_points;
-    key.black_score = c.black_points;
+    key.cube_value = g.cube_value;
+    key.cube_owner = g.cube_owner;
+    key.on_roll = key.to_act = g.on_roll;
+    key.die1 = with_dice ? g.die1 : 0;
+    key.die2 = with_dice ? g.die2 : 0;
+    key.white_score = g.score[code_of(WHITE)];
+    key.black_score = g.score[code_of(BLACK)];
     char line[SCREEN_COLS];
-    std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(board, c.turn).c_str(),
+    std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(g.points, g.on_roll).c_str(),
                   match_id(key).c_str());
     put_char(ID_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(ID_ROW, 0, line, ATTR_TEXT);
@@ -336,15 +316,15 @@ command_result show_ids(turn_context& c)
     return command_result::ask_again;
 }
 
-command_result dump(turn_context&)
+command_result dump(turn_context& c)
 {
-    dump_counters(board);
+    dump_counters(c.game.position());
     return command_result::ask_again;
 }
 
 command_result roll_prompt_help(turn_context& c)
 {
-    show_help(prompt_kind::roll, c.turn);
+    show_help(prompt_kind::roll, c.turn());
     return command_result::ask_again;
 }
 
@@ -362,9 +342,9 @@ const command_entry commands[] = {
     {"", match::whole, roll},
     {"q", match::whole, quit_dialogue},
     {"quit", match::whole, quit_dialogue},
-    {"double", match::whole, offer_double},
-    {"dbl", match::whole, offer_double},
-    {"d", match::whole, offer_double},
+    {"double", match::whole, offer},
+    {"dbl", match::whole, offer},
+    {"d", match::whole, offer},
     {"debug", match::whole, cycle_debug},
     {"load", match::whole, load_position},
     {"forceroll", match::prefix, force_roll},
@@ -390,13 +370,14 @@ command_result double_after_roll(turn_context&)
 
 command_result move_prompt_help(turn_context& c)
 {
-    show_help(prompt_kind::move, c.turn);
+    show_help(prompt_kind::move, c.turn());
     return command_result::ask_again;
 }
 
 command_result move_prompt_hint(turn_context& c)
 {
-    show_hint(board, c.turn, c.die1, c.die2, c.opening_move);
+    const table_state& g = c.game.state();
+    show_hint(g.points, g.on_roll, g.die1, g.die2, g.first_turn);
     return command_result::ask_again;
 }
 
@@ -421,60 +402,26 @@ const command_entry move_prompt_commands[] = {
 
 }  // namespace
 
-command_result offer_double(turn_context& c)
-{
-    const int row = message_row(c.turn);
-    const colour_code answering = opponent(c.turn);
-    if (cube_at_limit(c.cube_value)) {
-        put_text(row, 0, "The doubling cube only goes up to 64.", ATTR_TEXT);
-        return command_result::ask_again;
-    }
-    if (!controls_cube(c.turn, c.cube_owner)) {
-        put_text(row, 0, "You do not have control of the doubling cube.", ATTR_TEXT);
-        return command_result::ask_again;
-    }
-    put_char(row, 0, CLEAR_TO_END, ATTR_TEXT);
-    put_text(row, 0, c.turn == BLACK ? "Black doubles. Do you accept? " : "White doubles. Do you accept? ", ATTR_TEXT);
-    const bool computer_answers = c.turn == BLACK ? c.white_is_computer : c.black_is_computer;
-    const bool accepted = computer_answers ? computer_takes_double(board, answering) : human_accepts();
-    if (accepted) {
-        con_printf(" Yes.");
-        c.cube_value *= 2;
-        c.cube_owner = cube_owned_by(answering);
-        draw_cube(c.cube_owner, c.cube_value, c.flip_display);
-        c.pre_command[0] = '\0';
-    } else {
-        con_printf(" No.");
-        c.game_result = won_by(c.turn);
-    }
-    pace(pace_moment::double_answer);
-    return command_result::go_on;
-}
-
 move_prompt_result do_move_prompt_command(turn_context& c)
 {
-    c.game_result = GAME_GOES_ON;
     command_buffer word;
     std::snprintf(word, sizeof word, "%s", c.pre_command);
     ascii_lower_in_place(word);
     for (const command_entry& entry : move_prompt_commands) {
-        if (matches(entry, word)) {
-            entry.handler(c);
-            return c.game_result == GAME_GOES_ON ? move_prompt_result::done : move_prompt_result::game_ended;
-        }
+        if (matches(entry, word))
+            return entry.handler(c) == command_result::quit ? move_prompt_result::quit : move_prompt_result::done;
     }
     return move_prompt_result::a_move;
 }
 
 command_result do_command(turn_context& c)
 {
-    c.game_result = GAME_GOES_ON;
     ascii_lower_in_place(c.pre_command);
     for (const command_entry& entry : commands)
         if (matches(entry, c.pre_command))
             return entry.handler(c);
-    move_step steps[MAX_MOVE_STEPS];
-    const bool a_move = read_move_steps(c.turn, c.pre_command, steps) > 0;
+    checker_move steps;
+    const bool a_move = read_move_quietly(c.turn(), c.pre_command, steps);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(WHITE_MESSAGE_ROW, 0,
              a_move ? "Roll first: press Enter, then type your move." : "I didn't understand that! Type ? for help.",

@@ -24,7 +24,8 @@ const char* const faces[6][2][3] = {
     {{"O   O", "O   O", "O   O"}, {"O O O", "     ", "O O O"}},
 };
 
-// Asks for the dice on row 18 until two numbers from 1 to 6 are typed.
+}  // namespace
+
 void read_typed_dice(int& die1, int& die2)
 {
     const char* complaint = nullptr;
@@ -47,20 +48,6 @@ void read_typed_dice(int& die1, int& die2)
     }
 }
 
-void roll_animated(int& die1, int& die2)
-{
-    const rolled_dice roll = roll_turn_dice(run_stream());
-    for (int k = 0; k < roll.passes; ++k) {
-        show_face(1, roll.upper[static_cast<std::size_t>(k)]);
-        show_face(0, roll.lower[static_cast<std::size_t>(k)]);
-        pace(pace_moment::die_face);
-    }
-    die1 = roll.die1();
-    die2 = roll.die2();
-}
-
-}  // namespace
-
 void show_face(int box, die_face face)
 {
     if (!step_rules::valid_die(face.value) || !screen_drawn())
@@ -71,7 +58,16 @@ void show_face(int box, die_face face)
         put_text(row + r, col, faces[face.value - 1][face.orientation][r], ATTR_GREEN);
 }
 
-void draw_die(int box, int value) { show_face(box, face_of(run_stream(), value)); }
+void draw_die(random_stream& dice, int box, int value) { show_face(box, face_of(dice, value)); }
+
+void show_roll(const rolled_dice& roll)
+{
+    for (int k = 0; k < roll.passes; ++k) {
+        show_face(1, roll.upper[static_cast<std::size_t>(k)]);
+        show_face(0, roll.lower[static_cast<std::size_t>(k)]);
+        pace(pace_moment::die_face);
+    }
+}
 
 void show_opening_die(int box, const opening_die& die)
 {
@@ -81,17 +77,10 @@ void show_opening_die(int box, const opening_die& die)
     }
 }
 
-void roll_dice(colour_code colour, dice_source source, int& die1, int& die2, int& message_column)
+int announce_roll(colour_code colour, int die1, int die2)
 {
-    if (source == dice_source::typed) {
-        read_typed_dice(die1, die2);
-        draw_die(1, die1);
-        draw_die(0, die2);
-    } else {
-        roll_animated(die1, die2);
-    }
     if (!screen_drawn())
-        return;  // the announcement and its column only serve the screen
+        return 0;  // the announcement and its column only serve the screen
 
     const char* name = colour_name(colour);
     char text[80];
@@ -100,5 +89,5 @@ void roll_dice(colour_code colour, dice_source source, int& die1, int& die2, int
     else
         std::snprintf(text, sizeof text, "%s rolls a %d and a %d%c", name, die1, die2, CLEAR_TO_END);
     put_text(message_row(colour), 0, text, ATTR_TEXT);
-    message_column = static_cast<int>(std::strlen(text) - 1);
+    return static_cast<int>(std::strlen(text) - 1);
 }

@@ -8,9 +8,13 @@
 // 6 draws nothing.
 void show_face(int box, die_face face);
 
-// show_face with an orientation drawn from the run's stream, also for a
-// value outside 1 to 6.
-void draw_die(int box, int value);
+// A face with its orientation drawn from `dice`, also for a value outside
+// 1 to 6 (which is drawn as nothing).
+void draw_die(random_stream& dice, int box, int value);
+
+// A rolled turn's dice flickering in their boxes, each pass held for a
+// watcher; the last pass stays.
+void show_roll(const rolled_dice& roll);
 
 // One side's opening die flickering in its box, each face held for a
 // watcher; the last stays.
@@ -20,7 +24,9 @@ void show_opening_die(int box, const opening_die& die);
 // typed in (-R; the opening roll is always rolled).
 enum class dice_source { rolled, typed };
 
-// Rolls (or reads) the dice of `colour`, shows them and writes the
-// announcement on its message row; message_column is the announcement's
-// visible length.
-void roll_dice(colour_code colour, dice_source source, int& die1, int& die2, int& message_column);
+// Asks for the dice on row 18 until two numbers from 1 to 6 are typed.
+void read_typed_dice(int& die1, int& die2);
+
+// The announcement of `colour`'s roll on its message row; answers its
+// visible length, where the move is added to it.
+int announce_roll(colour_code colour, int die1, int die2);

@@ -103,14 +103,14 @@ bool add_book_move(hint_list& list, const board_array& position, board_array& af
 {
     hint_move& move = list.moves[0];
     first(die1, die2, colour, move.text);
-    move_step steps[MAX_MOVE_STEPS];
-    if (read_move_steps(colour, move.text, steps) != count)
+    checker_move book;
+    if (!read_move_quietly(colour, move.text, book) || book.count != count)
         return false;
     int starts[MAX_MOVE_STEPS];
     int dice[MAX_MOVE_STEPS];
     for (int i = 0; i < count; ++i) {
-        starts[i] = steps[i].start;
-        dice[i] = steps[i].die;
+        starts[i] = book.steps[static_cast<std::size_t>(i)].from;
+        dice[i] = book.steps[static_cast<std::size_t>(i)].die;
     }
     after = position_after(position, colour, starts, dice, count);
     evaluation_scorer scorer;

@@ -246,19 +246,18 @@ bool check_steps(const board_array& b, const parsed_move& m, int die1, int die2,
     return true;
 }
 
-}  // namespace
-
-int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOVE_STEPS])
+// The parse as a move value (at most MAX_MOVE_STEPS steps).
+checker_move move_of(colour_code mover, const parsed_move& m)
 {
-    const std::string tidy = spaces_tidied(text);
-    parsed_move m;
-    if (!parse_move(tidy.c_str(), mover, m, true) || m.start_count != m.die_count ||
-        m.missing || m.start_count > MAX_MOVE_STEPS)
-        return 0;
+    checker_move move;
+    move.side = mover;
+    move.count = m.start_count;
     for (int k = 0; k < m.start_count; ++k)
-        steps[k] = {m.starts[k], m.dice[k]};
-    return m.start_count;
+        move.steps[static_cast<std::size_t>(k)] = checker_step{m.starts[k], m.dice[k], false};
+    return move;
 }
+
+}  // namespace
 
 bool read_move(const board_array& b, colour_code mover, int die1, int die2, const char* text, int required,
                checker_move& move)
@@ -282,19 +281,17 @@ bool read_move(const board_array& b, colour_code mover, int die1, int die2, cons
     }
     if (!check_steps(b, m, die1, die2, mover))
         return false;
-    move = checker_move{};
-    move.side = mover;
-    move.count = m.start_count;
-    for (int k = 0; k < m.start_count; ++k)
-        move.steps[static_cast<std::size_t>(k)] = checker_step{m.starts[k], m.dice[k], false};
+    move = move_of(mover, m);
     return true;
 }
 
-int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip)
+bool read_move_quietly(colour_code mover, const char* text, checker_move& move)
 {
-    checker_move m;
-    if (!read_move(board, mover, die1, die2, text, required, m))
-        return 0;
-    show_move(m, flip);
-    return m.count;
+    const std::string tidy = spaces_tidied(text);
+    parsed_move m;
+    if (!parse_move(tidy.c_str(), mover, m, true) || m.start_count != m.die_count || m.missing ||
+        m.start_count > MAX_MOVE_STEPS)
+        return false;
+    move = move_of(mover, m);
+    return true;
 }

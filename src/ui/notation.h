@@ -14,19 +14,8 @@
 bool read_move(const board_array& b, colour_code mover, int die1, int die2, const char* text, int required,
                checker_move& move);
 
-// read_move on the live board, and the move, when it reads, played there
-// and on the screen through show_move. Returns the number of steps
-// applied, or 0 when the move is rejected.
-int do_move(colour_code mover, int die1, int die2, const char* text, int required, bool flip);
-
-// One step of a move in board numbering: where the checker starts, and the
-// die it moves.
-struct move_step {
-    int start;
-    int die;
-};
-
-// The steps of a move text as do_move reads them, in order, without a
-// message or a debug dump (for a record of a move already played). Returns
-// their number, or 0 when the text does not read as one to four steps.
-int read_move_steps(colour_code mover, const char* text, move_step steps[MAX_MOVE_STEPS]);
+// The steps of a move text as read_move reads them, in order, without a
+// message or a debug dump and without checking them against a position
+// (for a move already known to be legal, such as the opening book's).
+// False when the text does not read as one to four steps.
+bool read_move_quietly(colour_code mover, const char* text, checker_move& move);

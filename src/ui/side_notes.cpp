@@ -15,8 +15,6 @@ bool help_note_shown = false;
 
 void set_help_note(bool shown) { help_note_shown = shown; }
 
-void show_side_notes() { show_side_notes(board); }
-
 void show_side_notes(const board_array& shown)
 {
     if (!screen_drawn())

@@ -14,8 +14,6 @@ constexpr int HELP_NOTE_ROW = 16;
 // Whether the note on help shows: in a game with a person, not in self-play.
 void set_help_note(bool shown);
 
-// Draws the pip counts of the live board, and the note on help when it shows.
-void show_side_notes();
-// The same for the position the board picture shows instead of the live
-// board (one being typed in by "load").
+// Draws the pip counts of `shown`, the position the board picture shows,
+// and the note on help when it shows.
 void show_side_notes(const board_array& shown);

@@ -1,18 +1,17 @@
 #include "ui_support.h"
 
-#include "engine/random.h"
 #include "ui/board_display.h"
 #include "../test_support.h"
 
 void show_position(const board_array& b, bool flip)
 {
-    clear_board();
-    draw_board(flip);
+    board = board_array{};
+    draw_board(flip, board);
     for (int p = 0; p < BOARD_POINTS; ++p) {
         for (int k = 0; k < b[p].white; ++k)
-            move_checker(-1, p, WHITE, flip);
+            move_checker(board, -1, p, WHITE, flip);
         for (int k = 0; k < b[p].black; ++k)
-            move_checker(-1, p, BLACK, flip);
+            move_checker(board, -1, p, BLACK, flip);
     }
 }
 
@@ -71,22 +70,3 @@ void use_watched_input(const std::string& keys, std::function<void()> on_key)
     set_console_backend(&watched_backend);
 }
 
-std::uint32_t state_after_draws(std::uint32_t state, int draws)
-{
-    const std::uint32_t saved = random_state();
-    set_random_state(state);
-    for (int k = 0; k < draws; ++k)
-        random_number();
-    const std::uint32_t after = random_state();
-    set_random_state(saved);
-    return after;
-}
-
-int next_draw(std::uint32_t state)
-{
-    const std::uint32_t saved = random_state();
-    set_random_state(state);
-    const int draw = random_number();
-    set_random_state(saved);
-    return draw;
-}

@@ -10,43 +10,42 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/table.h"
+#include "../test_support.h"
 #include "screen/console.h"
 #include "ui/command.h"
 
-// play's side of one call: its buffer and game state, lent to do_command.
+// play's side of one call: its buffer and the game, lent to do_command.
+// The game's state is set up whole (`state`, with the test's live `board`
+// as its position) for each call; what the call changed of the game's
+// random stream is kept in `state`, and a position loaded in `loaded`.
 struct lent_turn {
     command_buffer pre_command = "";
-    cube_owner_code cube_owner = CUBE_CENTRED;
-    int cube_value = 1;
-    game_result_code game_result = GAME_GOES_ON;
-    int die1 = 3;
-    int die2 = 5;
+    table_state state = [] {
+        table_state s;
+        s.on_roll = BLACK;
+        s.die1 = 3;
+        s.die2 = 5;
+        s.first_turn = false;
+        return s;
+    }();
     bool flip = false;
-    colour_code turn = BLACK;
-    bool black_is_computer = false;
-    bool white_is_computer = false;
-    std::int32_t white_points = 0;
-    std::int32_t black_points = 0;
+    board_array loaded{};
 
-    turn_context context(const char* text)
+    template <typename Call>
+    auto lend(const char* text, Call call)
     {
         std::snprintf(pre_command, sizeof pre_command, "%s", text);
-        return turn_context{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
-                            .flip_display = flip, .turn = turn, .game_result = game_result, .die1 = die1,
-                            .die2 = die2, .black_is_computer = black_is_computer,
-                            .white_is_computer = white_is_computer, .white_points = white_points,
-                            .black_points = black_points};
+        state.points = board;
+        table game(state);
+        turn_context c{pre_command, game, game.dice(), flip};
+        const auto result = call(c);
+        state.dice = game.state().dice;
+        loaded = c.loaded;
+        return result;
     }
-    command_result command(const char* text)
-    {
-        turn_context c = context(text);
-        return do_command(c);
-    }
-    move_prompt_result move_prompt(const char* text)
-    {
-        turn_context c = context(text);
-        return do_move_prompt_command(c);
-    }
+    command_result command(const char* text) { return lend(text, do_command); }
+    move_prompt_result move_prompt(const char* text) { return lend(text, do_move_prompt_command); }
 };
 
 // Clears the board, draws the empty picture and places every checker of `b`.
@@ -57,16 +56,9 @@ bool same_board(const board_array& a, const board_array& b);
 // True when every cell of every row but `except_row` is as in `before`.
 bool same_screen_except(const screen_model& before, int except_row);
 
-// Sum of one colour's counters over the live board.
+// Sum of one colour's counters over the test's live board.
 int total_of(colour_code colour);
 
 // Keys come from `keys` (then end of input); before each one is handed out,
 // `on_key` is called, so a test can look at the screen at that moment.
 void use_watched_input(const std::string& keys, std::function<void()> on_key);
-
-// The generator's state after `draws` draws from `state`, and the number the
-// next draw from `state` gives. Both come from the generator itself (its
-// state is put back afterwards), so the tests that count draws need not know
-// its arithmetic.
-std::uint32_t state_after_draws(std::uint32_t state, int draws);
-int next_draw(std::uint32_t state);

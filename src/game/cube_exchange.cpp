@@ -1,0 +1,31 @@
+// The cube exchange, on the table and on the screen.
+#include "game/cube_exchange.h"
+
+#include "player/net_player.h"
+#include "ui/board_display.h"
+#include "ui/cube_dialogue.h"
+#include "ui/pace.h"
+
+double_outcome offer_double(table& t, bool computer_answers, bool flip)
+{
+    const table_state& s = t.state();
+    const colour_code doubler = s.on_roll;
+    const colour_code answering = opponent(doubler);
+    if (cube_at_limit(s.cube_value)) {
+        show_double_refused(doubler, "The doubling cube only goes up to 64.");
+        return double_outcome::refused;
+    }
+    if (!controls_cube(doubler, s.cube_owner)) {
+        show_double_refused(doubler, "You do not have control of the doubling cube.");
+        return double_outcome::refused;
+    }
+    show_double_offer(doubler);
+    t.apply(table_action::of(action_kind::double_offer));
+    const bool accepted = computer_answers ? computer_takes_double(s.points, answering) : human_accepts();
+    show_double_answer(accepted);
+    t.apply(table_action::of(accepted ? action_kind::take : action_kind::pass));
+    if (accepted)
+        draw_cube(s.cube_owner, s.cube_value, flip);
+    pace(pace_moment::double_answer);
+    return accepted ? double_outcome::taken : double_outcome::passed;
+}
