@@ -46,7 +46,7 @@ BENCHMARK(BM_NetPositionsSevenPoints11)->Unit(benchmark::kMicrosecond);
 // move search, 400 distinct positions scored by the network. At most 10 ms.
 void BM_NetMoveSevenPoints11(benchmark::State& state)
 {
-    board = seven_points();
+    const board_array board = seven_points();
     int count = 0;
     char text[80];
     search_black(board, 1, 1, COUNT_DICE, count, text);
@@ -60,7 +60,7 @@ BENCHMARK(BM_NetMoveSevenPoints11)->Unit(benchmark::kMicrosecond);
 
 void BM_NetMoveStart31(benchmark::State& state)
 {
-    board = starting_position();
+    const board_array board = starting_position();
     char text[80];
     for (auto _ : state) {
         net_search(board, BLACK, 3, 1, 2, text);

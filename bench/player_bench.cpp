@@ -62,9 +62,8 @@ void BM_EvalBlackStart(benchmark::State& state)
 }
 BENCHMARK(BM_EvalBlackStart);
 
-void choose(benchmark::State& state, const board_array& b, int d1, int d2)
+void choose(benchmark::State& state, const board_array& board, int d1, int d2)
 {
-    board = b;
     int count = 0;
     char text[80];
     search_black(board, d1, d2, COUNT_DICE, count, text);
@@ -92,7 +91,7 @@ BENCHMARK(BM_ChooseStart31)->Unit(benchmark::kMicrosecond);
 // Mode 0 from the start for roll number `range(0)` of the 36.
 void BM_CountStart(benchmark::State& state)
 {
-    board = starting_position();
+    const board_array board = starting_position();
     const int d1 = static_cast<int>(state.range(0) / 6 + 1);
     const int d2 = static_cast<int>(state.range(0) % 6 + 1);
     int count = 0;

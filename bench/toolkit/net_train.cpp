@@ -9,8 +9,10 @@
 #include <cstring>
 
 #include "engine/side_frame.h"
+#include "engine/table.h"
 #include "player/net_player.h"
 #include "player/search.h"
+#include "ui/notation.h"
 
 bool write_weights_source(const char* path, const net_weights& w, const char* about)
 {
@@ -171,47 +173,16 @@ void train_games(trainer& t, long games, float alpha)
     }
 }
 
-namespace {
-
-// Applies a move in the notation of the search and the book ("p/d" groups,
-// or "p/d/e" for one checker moved twice; start points in the board's
-// numbering) to `b`; a hit blot goes to its owner's bar.
-template <colour_code Colour>
-void apply_move_text(board_array& b, const char* text)
-{
-    using f = side_frame<Colour>;
-    using o = side_frame<opponent(Colour)>;
-    int start;
-    int used;
-    while (std::sscanf(text, " %d%n", &start, &used) == 1) {
-        text += used;
-        int p = Colour == BLACK ? start : 25 - start;
-        int die;
-        while (std::sscanf(text, "/%d%n", &die, &used) == 1) {
-            text += used;
-            if (apply_in<Colour>(b, p, die) != 0) {
-                f::hits(b, p + die) = 0;
-                ++o::mine(b, 0);
-            }
-            p += die;
-        }
-    }
-}
-
-}  // namespace
-
 void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level)
 {
-    board = b;
-    const int count = count_dice(board, side, die1, die2);
+    const int count = count_dice(b, side, die1, die2);
     if (count == 0)
         return;
     char text[MOVE_TEXT_SIZE] = "";
-    level_choose_move(level, board, side, die1, die2, count, first_turn, text);
-    if (side == BLACK)
-        apply_move_text<BLACK>(b, text);
-    else
-        apply_move_text<WHITE>(b, text);
+    checker_move m = level_choose_move(level, b, side, die1, die2, count, first_turn, text);
+    if (m.count == 0 && !read_move_quietly(side, text, m))
+        return;  // the opening book's moves all read
+    play_move(b, m);
 }
 
 namespace {
@@ -225,7 +196,6 @@ int net_game_against_classic(const net_weights& w, position_finder& finder, colo
     colour_code side = first.side;
     int die1 = first.die1;
     int die2 = first.die2;
-    const board_array live_before = board;
     for (bool first_turn = true;; first_turn = false) {
         if (!first_turn) {
             die1 = dice.die();
@@ -236,7 +206,6 @@ int net_game_against_classic(const net_weights& w, position_finder& finder, colo
         else
             computer_move(b, side, die1, die2, first_turn, computer_level::classic);
         if (!has_checkers(b, side)) {
-            board = live_before;
             const int points = points_won(b, side);
             return side == net_side ? points : -points;
         }

@@ -78,8 +78,8 @@ struct trainer {
 };
 void train_games(trainer& t, long games, float alpha);
 
-// The computer's move on `b` at `level`, as the game asks for it (the
-// live board is lent to the search), applied to `b`.
+// The computer's move on `b` at `level`, as the game asks for it, applied
+// to `b`.
 void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level);
 
 // Plays `pairs` pairs of games of the network against the classic player

@@ -26,11 +26,10 @@ int play_game(const computer_level seat[2], net_rng dice)
     int cube = 1;
     cube_owner_code owner = CUBE_CENTRED;
     for (bool first_turn = true;; first_turn = false) {
-        board = b;  // the decisions read the live board
-        if (can_enter(side)) {
+        if (can_enter(b, side)) {
             if (!first_turn) {
-                if (level_wants_double(seat[code_of(side)], board, side, owner, cube)) {
-                    if (!level_takes_double(seat[code_of(opponent(side))], board, opponent(side)))
+                if (level_wants_double(seat[code_of(side)], b, side, owner, cube)) {
+                    if (!level_takes_double(seat[code_of(opponent(side))], b, opponent(side)))
                         return side == BLACK ? cube : -cube;
                     cube = 2 * cube;
                     owner = cube_owned_by(opponent(side));

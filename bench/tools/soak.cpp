@@ -1,4 +1,4 @@
-// Plays many self-play games and checks the live board after every turn:
+// Plays many self-play games and checks the table's board after every turn:
 // each side at most 15 checkers on the board and never more than before in
 // the same game, no point of 1 to 24 holding both colours, no hits counted.
 #include <cstdio>
@@ -14,7 +14,7 @@ namespace {
 int last_count[2];  // by colour code
 long long turns_checked = 0;
 
-int on_board(colour_code colour)
+int on_board(const board_array& board, colour_code colour)
 {
     int total = 0;
     for (const point_counts& p : board)
@@ -28,12 +28,13 @@ void fail(const char* what, int point)
     std::exit(1);
 }
 
-void check_board()
+void check_board(const table& t)
 {
+    const board_array& board = t.position();
     ++turns_checked;
     for (int p = 0; p < 26; ++p) {
         if (board[p].hits != 0)
-            fail("hits left on the live board", p);
+            fail("hits left on the table's board", p);
         if (board[p].white < 0 || board[p].black < 0)
             fail("negative count", p);
         if (p >= 1 && p <= 24 && board[p].white > 0 && board[p].black > 0)
@@ -42,7 +43,7 @@ void check_board()
     if (board[0].white != 0 || board[25].black != 0)
         fail("a checker on the other side's bar", 0);
     for (colour_code colour : {WHITE, BLACK}) {
-        const int n = on_board(colour);
+        const int n = on_board(board, colour);
         int& last = last_count[code_of(colour)];
         if (n > last)
             fail("a side gained checkers", code_of(colour));
