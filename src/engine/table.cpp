@@ -95,14 +95,6 @@ table_action table_action::of(action_kind kind)
     return a;
 }
 
-table_action table_action::position_set(const board_array& b, colour_code side)
-{
-    table_action a;
-    a.kind = action_kind::set_position;
-    a.position = b;
-    a.side = side;
-    return a;
-}
 
 table::table(std::int32_t white_score, std::int32_t black_score, random_stream dice)
 {
@@ -110,6 +102,20 @@ table::table(std::int32_t white_score, std::int32_t black_score, random_stream d
     now_.score[code(WHITE)] = white_score;
     now_.score[code(BLACK)] = black_score;
     now_.dice = dice;
+    // Room for the actions of a long game, so that a game seldom allocates.
+    constexpr std::size_t ACTIONS_AHEAD = 256;
+    actions_.reserve(ACTIONS_AHEAD);
+    before_.reserve(ACTIONS_AHEAD);
+}
+
+void table::set_position(const board_array& b, colour_code side)
+{
+    table_action a;
+    a.kind = action_kind::set_position;
+    a.position = static_cast<int>(positions_set_.size());
+    a.side = side;
+    positions_set_.push_back(b);
+    apply(a);
 }
 
 void table::apply(const table_action& action)
@@ -149,7 +155,7 @@ void table::apply(const table_action& action)
         end_game(s, opponent(s.on_roll), win_kind::single);
         break;
     case action_kind::set_position:
-        s.points = a.position;
+        s.points = positions_set_[static_cast<std::size_t>(a.position)];
         for (point_counts& p : s.points)
             p.hits = 0;
         for (const colour_code c : {WHITE, BLACK})
@@ -168,6 +174,8 @@ bool table::undo()
     now_ = before_.back();
     if (drew)
         now_.dice = last.drawn_from;  // the same dice come again
+    if (last.kind == action_kind::set_position)
+        positions_set_.pop_back();
     before_.pop_back();
     actions_.pop_back();
     return true;

@@ -57,14 +57,13 @@ struct table_action {
     int die2 = 0;
     random_stream drawn_from{};  // opening_roll and roll: the stream as it was before the dice were drawn
     checker_move move{};           // move
-    board_array position{};        // set_position
+    int position = -1;             // set_position: the position's index in the table's positions set
     colour_code side = WHITE;      // set_position: the side to move
 
     static table_action opening(int white_die, int black_die, random_stream drawn_from);
     static table_action rolled(int die1, int die2, random_stream drawn_from);
     static table_action moved(const checker_move& m);
     static table_action of(action_kind kind);
-    static table_action position_set(const board_array& b, colour_code side);
 };
 
 class table {
@@ -91,6 +90,15 @@ public:
     // game checks before it applies.
     void apply(const table_action& a);
 
+    // Sets a position typed in, `side` to move in it: a set_position action.
+    void set_position(const board_array& b, colour_code side);
+
+    // The position a set_position action of the history set.
+    const board_array& position_set_by(const table_action& a) const
+    {
+        return positions_set_[static_cast<std::size_t>(a.position)];
+    }
+
     // Walks the last action back: the table is as it was before it, the
     // random stream included. False at the start of the game.
     bool undo();
@@ -98,7 +106,8 @@ public:
 private:
     table_state now_;
     std::vector<table_action> actions_;
-    std::vector<table_state> before_;  // the state before each action
+    std::vector<table_state> before_;         // the state before each action
+    std::vector<board_array> positions_set_;  // the positions of the set_position actions, in order
 };
 
 // Plays the move's steps on `b` (a blot hit goes to its side's bar) and

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "engine/dice_roll.h"
 #include "engine/position_id.h"
@@ -143,7 +144,7 @@ command_result human_command(game_state& g)
     }
     case command_result::loaded:
         if (context.loaded != g.t.position()) {
-            g.t.apply(table_action::position_set(context.loaded, g.on_roll()));
+            g.t.set_position(context.loaded, g.on_roll());
             tell(g.hooks.loaded, load_event{position_id(g.t.position(), g.on_roll())});
         }
         return command_result::ask_again;
@@ -330,5 +331,5 @@ table play(const run_settings& settings, const run_totals& totals, random_stream
             break;
     }
     dice = g.t.state().dice;
-    return g.t;
+    return std::move(g.t);
 }
