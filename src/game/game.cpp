@@ -323,7 +323,7 @@ bool play_turn(game_state& g)
     if (is_computer(g, g.turn)) {
         computer_move(g);
     } else if (!human_move(g)) {
-        return false;  // a quit at the move prompt: the roll is not recorded
+        return false;  // a quit at the move prompt: the roll is not recorded (see opening_roll_event)
     }
     tell(g.hooks.rolled, roll_event{g.turn, g.die1, g.die2, g.pre_command});
     return true;
@@ -364,6 +364,7 @@ colour_code play(const run_settings& settings, run_totals& totals, const game_ho
     set_up_game(g, totals);
     start_turn_pace(g.person_plays(), false);  // the opening roll is nobody's turn
     opening_roll(g);
+    tell(hooks.opening_rolled, opening_roll_event{g.turn, g.die1, g.die2});
     for (;;) {
         if (!play_turn(g))
             return winner_of(g.game_result);  // a quit or a declined double
