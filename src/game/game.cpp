@@ -283,7 +283,7 @@ bool play_turn(game_state& g)
     const std::optional<checker_move> typed = human_move(g);
     if (!typed) {
         g.t.apply(table_action::of(action_kind::quit));
-        return false;  // a quit at the move prompt: the roll is not recorded
+        return false;  // a quit at the move prompt: the roll is not recorded (see opening_roll_event)
     }
     show_move(g.t.position(), *typed, flip);
     put_back(announcement);
@@ -320,6 +320,7 @@ table play(const run_settings& settings, const run_totals& totals, random_stream
     show_new_game(settings.flip_display, g.tally);
     start_turn_pace(g.person_plays(), false);  // the opening roll is nobody's turn
     opening_roll(g);
+    tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
     for (;;) {
         const colour_code side = g.on_roll();
         const bool went_on = play_turn(g);

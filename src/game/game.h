@@ -25,6 +25,7 @@ struct game_hooks {
     std::function<void(const table&)> turn_ended;  // at the end of every turn but one a quit or a pass ended
     search_hooks search;               // every move search of the game
     // The events a match record is made of, each once it has happened.
+    std::function<void(const opening_roll_event&)> opening_rolled;  // who starts, with which dice
     std::function<void(const roll_event&)> rolled;        // the roll's move made, or found impossible
     std::function<void(const shut_out_event&)> shut_out;  // a side shut out on the bar passed its turn
     std::function<void(const double_event&)> doubled;

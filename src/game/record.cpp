@@ -99,6 +99,8 @@ void record_event(game_record& g, int number, const game_start_event& e)
     g.text = formatted(" Game %d\n %-31sBlack : %d\n", number, white.c_str(), e.black_points);
 }
 
+void record_event(game_record& g, const opening_roll_event& e) { g.opening = e; }
+
 void record_event(game_record& g, const roll_event& e)
 {
     if (g.followed && !g.finished)
@@ -136,6 +138,11 @@ void record_event(game_record& g, const win_event& e)
     g.finished = true;
     if (!g.followed)
         return;
+    if (!g.has_turns && g.opening.die1 != 0) {
+        // Ended before the starter's first move: its roll stands with no move.
+        const opening_roll_event& o = g.opening;
+        put(g, o.side, roll_text(o.side, o.die1, o.die2, checker_move{}));
+    }
     if (g.dropped) {
         // The side that declined puts " Drops" in its column; the winner's
         // line follows on the same line (White declined) or the next.

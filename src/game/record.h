@@ -26,6 +26,15 @@ struct roll_event {
     int die2;
     checker_move move;  // as played, with its hits; no steps when the roll can not be used
 };
+// The opening roll: the side with the higher die starts, and the two dice
+// are its first roll. The roll goes in with the starter's first move; only a
+// game that ends before that move (a quit at it) writes it on its own, with
+// no move, since GNU Backgammon reads no game from a lone "Wins" line.
+struct opening_roll_event {
+    colour_code side;  // the starter
+    int die1;
+    int die2;
+};
 // A side with a checker on its bar and all six entry points closed: velk
 // rolls no dice for it, so the record gives it the roll 66 that no side
 // could have played (GNU Backgammon then reads the turn as a dance).
@@ -61,6 +70,7 @@ struct game_record {
     bool followed = true;  // false after a load: the rest of the game is not recorded
     bool finished = false;
     bool has_turns = false;
+    opening_roll_event opening{WHITE, 0, 0};  // no dice until the opening roll is told
 };
 
 // The comment lines that open a match file (the date as YYYY.MM.DD, and who
@@ -70,6 +80,7 @@ std::string record_header(const std::string& date, bool white_is_human, bool bla
 // Begins game `number` (1 for the first in the file) from the starting
 // position.
 void record_event(game_record& g, int number, const game_start_event& e);
+void record_event(game_record& g, const opening_roll_event& e);
 void record_event(game_record& g, const roll_event& e);
 void record_event(game_record& g, const shut_out_event& e);
 void record_event(game_record& g, const double_event& e);

@@ -97,6 +97,7 @@ game_hooks recording_hooks(run_recorder& r)
         r.header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer);
     };
     hooks.game_started = [&r](const game_start_event& e) { record_game_start(r, e); };
+    hooks.opening_rolled = [&r](const opening_roll_event& e) { record_and_keep(r, e); };
     hooks.rolled = [&r](const roll_event& e) { record_and_keep(r, e); };
     hooks.shut_out = [&r](const shut_out_event& e) { record_and_keep(r, e); };
     hooks.doubled = [&r](const double_event& e) { record_and_keep(r, e); };

@@ -215,6 +215,36 @@ def test_a_scripted_run_against_the_computer_is_read_back_by_gnubg(binary):
         assert third.wins() == ("W", 1) and not any(r[0] in ("double", "drop") for r in third.records), "a quit"
 
 
+def test_a_game_quit_before_its_first_move_is_read_by_gnubg(binary):
+    """The human wins the opening roll and quits at once: the game has no
+    turn, and its record gives the opening roll with no move in the
+    starter's column before the Wins line, so that gnubg counts the game as
+    the summary does. The keys come from a file, so the opening rolls are
+    the same every time: White opens the first two games, Black the third."""
+    cases = [
+        ("White opens and quits", "\nw" + "q\ny" + "n", "W", "Played 1 game(s), white wins 0, black wins 1"),
+        ("Black opens the third game and quits", "\nb" + "q\nyy" * 2 + "q\ny" + "n", "B",
+         "Played 3 game(s), white wins 3, black wins 0"),
+    ]
+    for name, keys, quitter, summary in cases:
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "quit.mat")
+            with open(os.path.join(work, "keys"), "w+b") as f:
+                f.write(keys.encode())
+                f.seek(0)
+                status, out, err = run(binary, ["-R", "-o", path], stdin=f)
+            assert status == 0 and err == "" and out.endswith(summary + "\n"), (name, status, err, out)
+            # gnubg's own export of such a game puts the roll in the wrong
+            # column (and its import refuses that), so the count and the
+            # score it imported are compared, not its export.
+            assert roundtrip.gnubg_score(path) == roundtrip.summary_points(out), (name, read(path))
+            _, games = matfile.parse(read(path))
+            winner = "B" if quitter == "W" else "W"
+            last = games[-1].records
+            assert len(last) == 2 and last[0][:2] == ("roll", quitter) and last[0][3] == [] \
+                and last[1] == ("wins", winner, 1), "%s: the keys no longer fit the game?\n%s" % (name, read(path))
+
+
 OPENING_POINT = {"w": 8, "b": 17}  # six open points ahead at the start
 
 

@@ -257,6 +257,41 @@ TEST(MatchRecord, EndsOfGames)
     }
 }
 
+// A quit at the first move prompt ends a game that has no turn: the record
+// gives the opening roll with no move in the starter's column, since GNU
+// Backgammon reads no game from a lone "Wins" line. Until the game ends the
+// opening roll is not written.
+TEST(MatchRecord, AGameQuitBeforeItsFirstMove)
+{
+    const std::string head = " Game 1\n White : 0" + std::string(22, ' ') + "Black : 0\n";
+    struct quit_case {
+        const char* name;
+        opening_roll_event opening;
+        std::string quit;  // what the starter's quit writes
+    };
+    const quit_case cases[] = {
+        {"Black starts and quits", {BLACK, 6, 5}, left_column(1, "") + "65: \n      Wins 1 point\n\n"},
+        {"White starts and quits, the lower die first", {WHITE, 1, 2},
+         left_column(1, "21: ") + "\n" + std::string(34, ' ') + "Wins 1 point\n\n"},
+    };
+    for (const quit_case& c : cases) {
+        game_record g;
+        record_event(g, 1, game_start_event{0, 0});
+        record_event(g, c.opening);
+        EXPECT_EQ(record_text(g), head) << c.name;
+        EXPECT_FALSE(g.has_turns) << c.name;
+
+        // The same roll recorded as a turn of its own is not written twice.
+        game_record played = g;
+        record_event(played, roll_event{c.opening.side, c.opening.die1, c.opening.die2, ""});
+
+        record_event(g, win_event{opponent(c.opening.side), 1});
+        EXPECT_EQ(record_text(g), head + c.quit) << c.name;
+        record_event(played, win_event{opponent(c.opening.side), 1});
+        EXPECT_EQ(record_text(played), head + c.quit) << c.name;
+    }
+}
+
 TEST(MatchRecord, HeaderSaysWhoPlaysWhichSide)
 {
     EXPECT_EQ(record_header("2026.12.18", false, true),

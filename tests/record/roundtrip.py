@@ -88,6 +88,15 @@ def summary_points(summary):
     return int(m.group(1)), int(m.group(2)), int(m.group(3))
 
 
+def gnubg_score(path):
+    """(games, White's points, Black's points) as gnubg counts them after
+    importing the file (`show score`)."""
+    said = gnubg.run_script(["import mat %s" % path, "show score"])
+    m = re.search(r"The score \(after (\d+) games?\) is: White (\d+), Black (\d+)", said)
+    assert m, said[-2000:]
+    return tuple(int(n) for n in m.groups())
+
+
 def check_with_gnubg(path, summary=None):
     """Compares the file with gnubg's reading of it; raises on a difference.
     Returns the comparison."""
