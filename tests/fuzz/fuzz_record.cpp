@@ -301,7 +301,7 @@ private:
         const std::vector<legal_move>& moves = legal_moves(board_, side, die1, die2, count);
         if (count == 0) {
             expect(roll_record(side, die1, die2));
-            event(roll_event{side, die1, die2, ""});
+            event(roll_event{side, die1, die2, checker_move{side, 0, {}}});
             return true;
         }
         if (moves.empty())
@@ -313,13 +313,14 @@ private:
             return false;
         }
         const legal_move move = moves[static_cast<std::size_t>(c_.below(static_cast<int>(moves.size())))];
-        char text[MOVE_TEXT_SIZE];
-        write_move_text(move.starts, move.dice, count, text);
+        checker_move played{side, count, {}};
         std::vector<mat_step> steps;
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             steps.push_back(play_step(board_, side, move.starts[i], move.dice[i]));
+            played.steps[static_cast<std::size_t>(i)] = checker_step{move.starts[i], move.dice[i], steps.back().hit};
+        }
         expect(roll_record(side, die1, die2, steps));
-        event(roll_event{side, die1, die2, text});
+        event(roll_event{side, die1, die2, played});
         if (checkers_on_board(board_, side) == 0) {
             win(side, bear_off_points(board_, side, cube_));
             return false;
