@@ -2,6 +2,8 @@
 // steps in the mover's view.
 #include "toolkit/net_moves.h"
 
+#include <bit>
+
 #include "engine/side_frame.h"
 #include "player/candidate_walk.h"
 
@@ -66,7 +68,7 @@ struct reach_walk {
                 std::uint32_t legal = step_rules::bar_rule_starts(
                     f::mine(b, step_rules::BAR), step_rules::legal_starts(m.own, m.blocked, die));
                 for (; legal != 0; legal &= legal - 1) {
-                    const int p = __builtin_ctz(legal);
+                    const int p = std::countr_zero(legal);
                     moved = true;
                     starts[Depth] = p;
                     const bool hit = apply_in<Colour>(b, p, die);

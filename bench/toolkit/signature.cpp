@@ -4,42 +4,13 @@
 
 #include <cstdio>
 
+#include "engine/fnv_hash.h"
 #include "engine/game_codes.h"
 #include "game/match.h"
 #include "player/search.h"
 #include "screen/console.h"
 
 namespace {
-
-// FNV-1a over 64 bits: small, and any changed byte changes the value.
-constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ULL;
-constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
-
-// FNV-1a, fed a byte, a number or a text with its end. A number goes in as
-// two bytes, low first: every number hashed (counts, dice, codes) fits.
-struct fnv_hash {
-    std::uint64_t value = FNV_OFFSET;
-
-    void mix_byte(std::uint8_t byte)
-    {
-        value ^= byte;
-        value *= FNV_PRIME;
-    }
-
-    void mix(int v)
-    {
-        const auto u = static_cast<std::uint16_t>(v);
-        mix_byte(static_cast<std::uint8_t>(u & 0xff));
-        mix_byte(static_cast<std::uint8_t>(u >> 8));
-    }
-
-    void mix(const char* text)
-    {
-        for (; *text != '\0'; ++text)
-            mix_byte(static_cast<std::uint8_t>(*text));
-        mix_byte(0);
-    }
-};
 
 void sign_search(fnv_hash& hash, const search_call& call)
 {

@@ -5,6 +5,7 @@
 // read from these.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace step_rules {
@@ -45,7 +46,7 @@ constexpr std::uint32_t legal_starts(std::uint32_t own, std::uint32_t blocked, i
     std::uint32_t starts = own & below(LAST_POINT + 1 - die) & ~(blocked >> die);
     if (all_home(own) && own != 0) {
         starts |= own & bit(LAST_POINT + 1 - die);
-        const int farthest = __builtin_ctz(own);
+        const int farthest = std::countr_zero(own);
         if (farthest + die > LAST_POINT + 1)
             starts |= bit(farthest);
     }

@@ -3,9 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/game_codes.h"
 #include "player/search.h"
-#include "screen/panic.h"
 
 namespace {
 
@@ -42,7 +40,7 @@ constexpr book_row book[] = {
 
 }  // namespace
 
-void first(int die1, int die2, colour_code colour, char* text)
+bool first(int die1, int die2, colour_code colour, char* text)
 {
     if (die1 < die2) {
         const int t = die1;
@@ -52,8 +50,9 @@ void first(int die1, int die2, colour_code colour, char* text)
     for (const auto& row : book) {
         if (row.high == die1 && row.low == die2) {
             std::snprintf(text, MOVE_TEXT_SIZE, "%s", row.text[colour == WHITE ? 0 : 1]);
-            return;
+            return true;
         }
     }
-    panic("first: panic: die %d, %d who %d", die1, die2, code_of(colour));
+    text[0] = '\0';
+    return false;
 }

@@ -22,6 +22,7 @@
 // Start points handed to collectors and hooks are in the board's numbering.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "player/mover_board.h"
@@ -136,7 +137,7 @@ struct candidate_walk {
         const bool quiet_allowed = Scorer::SCORES_QUIET_STEPS && !(observed && hooks->position_dump);
         const typename Scorer::node node = last ? scorer->before_last_steps(b) : typename Scorer::node{};
         for (; legal != 0; legal &= legal - 1) {
-            const int p = __builtin_ctz(legal);
+            const int p = std::countr_zero(legal);
             starts[depth] = p;
             if (last && quiet_allowed && !step_hits(b, p, die)) {
                 take<observed>(scorer->after_quiet_step(b, node, p, die));

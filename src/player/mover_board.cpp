@@ -1,6 +1,8 @@
 // Loading a board into the mover's view with its evaluation terms.
 #include "player/mover_board.h"
 
+#include <bit>
+
 #include "engine/side_frame.h"
 
 namespace {
@@ -31,7 +33,7 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
         for (int i = 1; i <= 24; ++i)
             danger[i] = i - 7;
         for (std::uint32_t e = b.enemy; e != 0; e &= e - 1) {
-            const int m = __builtin_ctz(e);
+            const int m = std::countr_zero(e);
             for (int i = m - THREAT_REACH > 1 ? m - THREAT_REACH : 1; i < m; ++i)
                 danger[i] += BLOT_DANGER[threat_class(b.theirs[m])][m - i];
         }

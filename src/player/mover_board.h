@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/board.h"
@@ -248,11 +249,11 @@ inline score_context score_context_of(const mover_board& b)
     using namespace mover_detail;
     score_context c{};
     const std::uint32_t enemy_on = b.enemy & ON_BOARD;
-    c.top_enemy = enemy_on != 0 ? 31 - __builtin_clz(enemy_on) : 0;
+    c.top_enemy = enemy_on != 0 ? 31 - std::countl_zero(enemy_on) : 0;
     c.top_enemy_or_bar = (b.enemy & bit(25)) != 0 ? 25 : c.top_enemy;
     c.any_hit = b.hit != 0;
-    c.highest_hit = c.any_hit ? 31 - __builtin_clz(b.hit) : 0;
-    c.far_hit = c.any_hit && c.top_enemy_or_bar <= 10 && __builtin_ctz(b.hit) <= 10 ? 30000 : 0;
+    c.highest_hit = c.any_hit ? 31 - std::countl_zero(b.hit) : 0;
+    c.far_hit = c.any_hit && c.top_enemy_or_bar <= 10 && std::countr_zero(b.hit) <= 10 ? 30000 : 0;
     c.hit_bonus = b.hit_bonus;
     c.hit_points = b.hit_points;
     return c;
@@ -271,10 +272,10 @@ inline i16 score_with(const score_context& c, const own_terms& t)
 {
     using namespace mover_detail;
     const std::uint32_t own_on = own_mask(t.masks) & ON_BOARD;
-    const int lowest_own = own_on != 0 ? __builtin_ctz(own_on) : 25;
+    const int lowest_own = own_on != 0 ? std::countr_zero(own_on) : 25;
     int score = c.far_hit;
     const std::uint32_t high_blots = blot_mask(t.masks) & LAST_EIGHT;
-    if (high_blots != 0 && lowest_own > 16 && (c.any_hit || c.top_enemy_or_bar > 31 - __builtin_clz(high_blots)))
+    if (high_blots != 0 && lowest_own > 16 && (c.any_hit || c.top_enemy_or_bar > 31 - std::countl_zero(high_blots)))
         score = -30000;
     if (c.top_enemy < lowest_own && c.highest_hit < lowest_own)
         return static_cast<i16>(score - t.pips);

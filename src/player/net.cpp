@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/fnv_hash.h"
 #include "engine/side_frame.h"
 #include "player/net_features.h"
 
@@ -174,14 +175,11 @@ std::uint64_t weights_checksum(const net_weights& w)
     static_assert(sizeof(net_weights) % sizeof(float) == 0);
     constexpr std::size_t count = sizeof(net_weights) / sizeof(float);
     const auto* values = reinterpret_cast<const float*>(&w);
-    std::uint64_t hash = 14695981039346656037ULL;
+    fnv_hash hash;
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t bits;
         std::memcpy(&bits, &values[i], sizeof bits);
-        for (int byte = 0; byte < 4; ++byte) {
-            hash ^= (bits >> (8 * byte)) & 0xffu;
-            hash *= 1099511628211ULL;
-        }
+        hash.mix_word(bits);
     }
-    return hash;
+    return hash.value;
 }

@@ -1,6 +1,8 @@
 // The network's worked-out inputs: hit chances and the race.
 #include "player/net_features.h"
 
+#include <bit>
+
 namespace {
 
 using mask = std::uint32_t;
@@ -21,7 +23,7 @@ struct shot_board {
 bool hits_in_steps(const shot_board& s, mask men, int d, int steps)
 {
     for (mask blots = s.blots; blots != 0; blots &= blots - 1) {
-        const int q = __builtin_ctz(blots);
+        const int q = std::countr_zero(blots);
         for (int k = 1; k <= steps; ++k) {
             const int p = q - k * d;
             if (p < 0)
@@ -60,7 +62,7 @@ bool hits_with_one_then_other(const shot_board& s, int first, int second)
         return true;
     const mask men = (s.men & ~1u) | (1u << first);
     for (mask blots = s.blots; blots != 0; blots &= blots - 1)
-        if (has(men, __builtin_ctz(blots) - second))
+        if (has(men, std::countr_zero(blots) - second))
             return true;
     return false;
 }
@@ -74,7 +76,7 @@ bool hits_with(const shot_board& s, int d1, int d2)
     if (s.bar == 1)
         return hits_with_one_then_other(s, d1, d2) || hits_with_one_then_other(s, d2, d1);
     for (mask blots = s.blots; blots != 0; blots &= blots - 1) {
-        const int q = __builtin_ctz(blots);
+        const int q = std::countr_zero(blots);
         if (has(s.men, q - d1) || has(s.men, q - d2))
             return true;
         const int p = q - d1 - d2;

@@ -121,7 +121,7 @@ checker_move level_choose_move(computer_level at, const board_array& position, c
     if (at == computer_level::network)
         return net_search(position, colour, die1, die2, count, text, hooks);
     if (first_turn) {
-        first(die1, die2, colour, text);
+        first(die1, die2, colour, text);  // read by the game as a typed move is; an empty text is no move
         return checker_move{colour, 0, {}};
     }
     return classic_search(position, colour, die1, die2, count, text, hooks);

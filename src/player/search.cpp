@@ -2,6 +2,7 @@
 // by the evaluation of the mover's board.
 #include "player/search.h"
 
+#include <bit>
 #include <cstdio>
 
 #include "player/candidate_walk.h"
@@ -25,7 +26,7 @@ bool count_walk(mover_board& b, const int* dice, int max_steps, int& count)
         return true;
     if constexpr (length < 4) {
         for (; starts != 0; starts &= starts - 1) {
-            const int p = __builtin_ctz(starts);
+            const int p = std::countr_zero(starts);
             const bool hit = apply_step(b, p, die);
             const bool full = count_walk<depth + 1>(b, dice, max_steps, count);
             take_back_step(b, p, die, hit);

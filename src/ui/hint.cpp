@@ -102,9 +102,8 @@ bool add_book_move(hint_list& list, const board_array& position, board_array& af
                    int die2, int count)
 {
     hint_move& move = list.moves[0];
-    first(die1, die2, colour, move.text);
     checker_move book;
-    if (!read_move_quietly(colour, move.text, book) || book.count != count)
+    if (!first(die1, die2, colour, move.text) || !read_move_quietly(colour, move.text, book) || book.count != count)
         return false;
     int starts[MAX_MOVE_STEPS];
     int dice[MAX_MOVE_STEPS];
