@@ -1,6 +1,7 @@
 // The parser and the search agree on what a legal move is: every move the
-// search walks, written in move notation, is accepted by do_move with the
-// same result, and do_move accepts no move the search does not walk.
+// search walks, written in move notation, is accepted by read_move and,
+// played, has the same result; and read_move accepts no move the search does
+// not walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "../player/random_positions.h"
 #include "../test_support.h"
+#include "engine/table.h"
 #include "player/candidate_walk.h"
 #include "player/search.h"
 #include "ui/notation.h"
@@ -39,7 +41,7 @@ struct choosing_scorer {
     }
 };
 
-// A scratch board as the live board shows it: the blots hit are on the bar.
+// A scratch board as the position played shows it: the blots hit are on the bar.
 board_array settled(board_array b, colour_code mover)
 {
     const colour_code other_side = opponent(mover);
@@ -64,6 +66,17 @@ struct roll_case {
     int die1;
     int die2;
 };
+
+// A move text read on the test's board and, when it reads, played there as
+// the game plays it. Returns the number of steps played, or 0.
+int play_text(const roll_case& r, const std::string& text, int count)
+{
+    checker_move m;
+    if (!read_move(board, r.mover, r.die1, r.die2, text.c_str(), count, m))
+        return 0;
+    play_move(board, m);
+    return m.count;
+}
 
 // Runs the search for `mover` on `position` with the chosen candidate; the
 // move it writes (mode 1) is the candidate numbered `chosen`.
@@ -158,14 +171,14 @@ TEST(ParserAndSearch, AcceptTheSameMoves)
             chosen = k;
             const std::string text = search_text(position, r, count);
             board = position;
-            ASSERT_EQ(do_move(r.mover, r.die1, r.die2, text.c_str(), count, 0), count) << text;
+            ASSERT_EQ(play_text(r, text, count), count) << text;
             EXPECT_EQ(key(board), key(settled(walked[static_cast<std::size_t>(k)], r.mover))) << text;
             ++candidates_checked;
         }
 
         each_text(possible_starts(position, r, count), r, count, "", [&](const std::string& text) {
             board = position;
-            if (do_move(r.mover, r.die1, r.die2, text.c_str(), count, 0) != 0) {
+            if (play_text(r, text, count) != 0) {
                 EXPECT_EQ(results.count(key(board)), 1u) << "accepted but never walked: " << text;
                 ++texts_checked;
             }

@@ -18,31 +18,41 @@ protected:
     }
     void TearDown() override { set_debug_level(0); }
 
-    // Adds n checkers of a colour to a point through the normal path.
+    // Adds n checkers of a colour to a point of the test's board through
+    // the normal path.
     static void add(int point, colour_code colour, int n, bool flip)
     {
         for (int i = 0; i < n; ++i)
-            move_checker(-1, point, colour, flip);
+            move_checker(board, -1, point, colour, flip);
     }
 };
 
 TEST_F(BoardPicture, StartingPositionIsDrawnCheckerByChecker)
 {
-    draw_board(0);
-    clear_board();
+    draw_board(false, board);
     show_set_up_position(0);
-    EXPECT_EQ(board, starting_board());
     // Every checker is on the screen: five White on 6 at column 23, two Black on 1 at column 3.
     for (int row = 2; row <= 6; ++row)
         EXPECT_EQ(cell_char(row, 23), 2);
     EXPECT_EQ(cell_char(2, 3), 1);
     EXPECT_EQ(cell_char(3, 3), 1);
     EXPECT_EQ(cell_char(4, 3), ' ');
+    // The picture, pip counts included, is that of the starting position.
+    const screen_model set_up = screen();
+    fresh_console();
+    draw_board(false, board);
+    for (int p = 0; p < BOARD_POINTS; ++p)
+        for (colour_code colour : {WHITE, BLACK})
+            add(p, colour, count_of(starting_board()[static_cast<std::size_t>(p)], colour), false);
+    for (int r = 0; r < SCREEN_ROWS; ++r)
+        for (int c = 0; c < SCREEN_COLS; ++c) {
+            EXPECT_EQ(screen().cells[r][c].ch, set_up.cells[r][c].ch) << r << "," << c;
+            EXPECT_EQ(screen().cells[r][c].attr, set_up.cells[r][c].attr) << r << "," << c;
+        }
 
     // At debug level 4 each of the 30 checkers waits for a key as it is drawn.
     fresh_console(std::string(31, 'k').c_str());
-    draw_board(0);
-    clear_board();
+    draw_board(false, board);
     set_debug_level(4);
     show_set_up_position(0);
     EXPECT_EQ(scripted_input_left(), 1u);
@@ -50,18 +60,18 @@ TEST_F(BoardPicture, StartingPositionIsDrawnCheckerByChecker)
 
 TEST_F(BoardPicture, PointNumbersInBothOrientations)
 {
-    draw_board(0);
+    draw_board(false, board);
     EXPECT_EQ(row_text(0, 0, 56), "   1   2   3   4   5   6           7   8   9  10  11  12");
     EXPECT_EQ(row_text(16, 0, 56), "  24  23  22  21  20  19          18  17  16  15  14  13");
     EXPECT_EQ(cell_attr(0, 3), 4);
-    draw_board(1);
+    draw_board(true, board);
     EXPECT_EQ(row_text(0, 0, 56), "  13  14  15  16  17  18          19  20  21  22  23  24");
     EXPECT_EQ(row_text(16, 0, 56), "  12  11  10   9   8   7           6   5   4   3   2   1");
 }
 
 TEST_F(BoardPicture, FrameAndDiceBoxes)
 {
-    draw_board(0);
+    draw_board(false, board);
     struct glyph {
         int row, col, ch, attr;
     };
@@ -89,7 +99,7 @@ TEST_F(BoardPicture, CubePlaces)
         {1, 64, 0, 12, "\xB3" "64 \xB3"}, {1, 8, 1, 2, "\xB3 8 \xB3"}, {5, 4, 1, 7, "\xB3 4 \xB3"},
     };
     for (const cube_case& c : cases) {
-        draw_board(0);
+        draw_board(false, board);
         draw_cube(CUBE_CENTRED, 32, false);
         draw_cube(static_cast<cube_owner_code>(c.owner), c.value, c.flip != 0);
         for (int place : {2, 7, 12}) {
@@ -109,7 +119,7 @@ TEST_F(BoardPicture, CubePlaces)
 
 TEST_F(BoardPicture, StacksGrowInThreeLayers)
 {
-    draw_board(0);
+    draw_board(false, board);
     add(6, WHITE, 16, 0);
     for (int row = 2; row <= 6; ++row)
         EXPECT_EQ(cell_char(row, 23), 2) << row;
@@ -121,10 +131,10 @@ TEST_F(BoardPicture, StacksGrowInThreeLayers)
     EXPECT_EQ(board[6].white, 16);
 
     // The sixteenth was never drawn; when it leaves, nothing is erased.
-    move_checker(6, 5, WHITE, 0);
+    move_checker(board, 6, 5, WHITE, 0);
     EXPECT_EQ(cell_char(6, 24), 2);
     // The fifteenth leaving erases the last cell of the third layer.
-    move_checker(6, 5, WHITE, 0);
+    move_checker(board, 6, 5, WHITE, 0);
     EXPECT_EQ(cell_char(6, 24), ' ');
     EXPECT_EQ(cell_attr(6, 24), 0);
 }
@@ -145,7 +155,7 @@ TEST_F(BoardPicture, PlacesInBothOrientations)
     };
     for (const place_case& c : cases) {
         fresh_console();
-        draw_board(c.flip);
+        draw_board(c.flip != 0, board);
         add(c.point, c.colour, c.count, c.flip);
         const int glyph = c.colour == WHITE ? 2 : 1;
         EXPECT_EQ(cell_char(c.row, c.col), glyph) << c.point << " flip " << c.flip;
@@ -156,7 +166,7 @@ TEST_F(BoardPicture, PlacesInBothOrientations)
 
 TEST_F(BoardPicture, BarHoldsSixAndHitsShowThere)
 {
-    draw_board(0);
+    draw_board(false, board);
     add(0, BLACK, 7, 0);
     EXPECT_EQ(cell_char(5, 29), 1);
     EXPECT_EQ(cell_char(6, 29), 1);
@@ -168,11 +178,11 @@ TEST_F(BoardPicture, BarHoldsSixAndHitsShowThere)
 
 TEST_F(BoardPicture, BearingOffErasesAndDrawsNothing)
 {
-    draw_board(0);
+    draw_board(false, board);
     add(22, BLACK, 1, 0);
     add(3, WHITE, 1, 0);
-    move_checker(22, 27, BLACK, 0);
-    move_checker(3, -2, WHITE, 0);
+    move_checker(board, 22, 27, BLACK, 0);
+    move_checker(board, 3, -2, WHITE, 0);
     EXPECT_EQ(board[22].black, 0);
     EXPECT_EQ(board[3].white, 0);
     EXPECT_EQ(cell_char(14, 11), ' ');
@@ -187,11 +197,11 @@ TEST_F(BoardPicture, BearingOffErasesAndDrawsNothing)
 TEST_F(BoardPicture, DebugLevelFourMarksAndWaitsForEachChecker)
 {
     fresh_console("abc");
-    draw_board(0);
+    draw_board(false, board);
     set_debug_level(4);
-    move_checker(-1, 6, WHITE, 0);
+    move_checker(board, -1, 6, WHITE, 0);
     EXPECT_EQ(scripted_input_left(), 2u);
-    move_checker(6, 5, WHITE, 0);  // an erase and a draw, each marked
+    move_checker(board, 6, 5, WHITE, 0);  // an erase and a draw, each marked
     EXPECT_EQ(scripted_input_left(), 0u);
     EXPECT_EQ(cell_char(2, 19), 2);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -77,12 +78,10 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
         put_text(18, 0, "White rolls a 6 and a 5 and moves 24/6/5", 7);
         const board_array before = board;
         const screen_model screen_before = screen();
-        g.turn = c.mover;
-        g.game_result = WON_BY_WHITE;
+        g.state.on_roll = c.mover;
+        const std::uint32_t dice_before = g.state.dice.state;
         EXPECT_EQ(g.command(c.text), c.result);
-        EXPECT_EQ(g.game_result, GAME_GOES_ON);
-        EXPECT_EQ(g.cube_value, 1);
-        EXPECT_EQ(g.cube_owner, CUBE_CENTRED);
+        EXPECT_EQ(g.state.dice.state, dice_before) << "a draw from the game's random stream";
         EXPECT_EQ(debug_level, 0);
         EXPECT_TRUE(same_board(board, before));
         if (c.answer == nullptr) {
@@ -107,19 +106,17 @@ TEST_F(Command, QuitDialogue)
         colour_code mover;
         const char* key;
         command_result result;
-        game_result_code game_result;
     } cases[] = {
-        {"q", BLACK, "y", go_on, WON_BY_WHITE},       {"Q", BLACK, "Y", go_on, WON_BY_WHITE},
-        {"quit", WHITE, "y", go_on, WON_BY_BLACK},    {"QUIT", WHITE, "Y", go_on, WON_BY_BLACK},
-        {"q", BLACK, "n", ask_again, GAME_GOES_ON},   {"quit", WHITE, "x", ask_again, GAME_GOES_ON},
+        {"q", BLACK, "y", command_result::quit},     {"Q", BLACK, "Y", command_result::quit},
+        {"quit", WHITE, "y", command_result::quit},  {"QUIT", WHITE, "Y", command_result::quit},
+        {"q", BLACK, "n", ask_again},                {"quit", WHITE, "x", ask_again},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " key " + c.key);
         fresh_console(c.key);
-        g.turn = c.mover;
+        g.state.on_roll = c.mover;
         EXPECT_EQ(g.command(c.text), c.result);
-        EXPECT_EQ(g.game_result, c.game_result);
-        if (c.result == go_on) {
+        if (c.result == command_result::quit) {
             EXPECT_EQ(row_trimmed(20), "Do you really want to quit?");
         } else {
             EXPECT_EQ(row_trimmed(20), "Well ok then!");
@@ -130,7 +127,6 @@ TEST_F(Command, QuitDialogue)
     fresh_console("");
     g = lent_turn{};
     EXPECT_THROW(g.command("q"), end_of_input);
-    EXPECT_EQ(g.game_result, GAME_GOES_ON);
 }
 
 // The rows below the prompt, as the person reads them.
@@ -151,7 +147,7 @@ TEST_F(Command, HelpAtTheRollPromptForEitherColour)
             show_position(starting_board());
             const board_array before = board;
             const screen_model screen_before = screen();
-            g.turn = colour;
+            g.state.on_roll = colour;
             EXPECT_EQ(g.command(word), ask_again);
             const std::string help = shown_rows();
             for (const char* command : {"roll", "double", "quit", "help or ?", "load", "dump", "debug", "forceroll"})
@@ -176,22 +172,21 @@ TEST_F(Command, WordsOfTheMovePrompt)
         colour_code mover;
         const char* keys;
         move_prompt_result result;
-        game_result_code game_result;
         int row;              // where the answer shows, or -1
         const char* answer;   // the start of that row
     } cases[] = {
-        {"q", BLACK, "y", move_prompt_result::game_ended, WON_BY_WHITE, 20, "Do you really want to quit?"},
-        {"QUIT", WHITE, "Y", move_prompt_result::game_ended, WON_BY_BLACK, 20, "Do you really want to quit?"},
-        {"quit", BLACK, "n", move_prompt_result::done, GAME_GOES_ON, 20, "Well ok then!"},
-        {"d", BLACK, "y", move_prompt_result::done, GAME_GOES_ON, 18, "A double comes before the roll"},
-        {"Double", WHITE, "", move_prompt_result::done, GAME_GOES_ON, 18, "A double comes before the roll"},
-        {"dbl", BLACK, "", move_prompt_result::done, GAME_GOES_ON, 18, "A double comes before the roll"},
-        {"help", BLACK, "", move_prompt_result::done, GAME_GOES_ON, SHOWN_FIRST_ROW, "A move names"},
-        {"?", WHITE, "", move_prompt_result::done, GAME_GOES_ON, SHOWN_FIRST_ROW, "A move names"},
-        {"12/5 12/4", BLACK, "", move_prompt_result::a_move, GAME_GOES_ON, -1, ""},
-        {"B/3", WHITE, "", move_prompt_result::a_move, GAME_GOES_ON, -1, ""},
-        {"roll", BLACK, "", move_prompt_result::a_move, GAME_GOES_ON, -1, ""},
-        {" q", BLACK, "", move_prompt_result::a_move, GAME_GOES_ON, -1, ""},
+        {"q", BLACK, "y", move_prompt_result::quit, 20, "Do you really want to quit?"},
+        {"QUIT", WHITE, "Y", move_prompt_result::quit, 20, "Do you really want to quit?"},
+        {"quit", BLACK, "n", move_prompt_result::done, 20, "Well ok then!"},
+        {"d", BLACK, "y", move_prompt_result::done, 18, "A double comes before the roll"},
+        {"Double", WHITE, "", move_prompt_result::done, 18, "A double comes before the roll"},
+        {"dbl", BLACK, "", move_prompt_result::done, 18, "A double comes before the roll"},
+        {"help", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
+        {"?", WHITE, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
+        {"12/5 12/4", BLACK, "", move_prompt_result::a_move, -1, ""},
+        {"B/3", WHITE, "", move_prompt_result::a_move, -1, ""},
+        {"roll", BLACK, "", move_prompt_result::a_move, -1, ""},
+        {" q", BLACK, "", move_prompt_result::a_move, -1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " keys " + c.keys);
@@ -200,11 +195,11 @@ TEST_F(Command, WordsOfTheMovePrompt)
         const board_array before = board;
         const screen_model screen_before = screen();
         g = lent_turn{};
-        g.turn = c.mover;
+        g.state.on_roll = c.mover;
+        const std::uint32_t dice_before = g.state.dice.state;
         EXPECT_EQ(g.move_prompt(c.text), c.result);
-        EXPECT_EQ(g.game_result, c.game_result);
+        EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_board(board, before));
-        EXPECT_EQ(g.cube_value, 1);
         if (c.row < 0) {
             EXPECT_STREQ(g.pre_command, c.text) << "a move is left as typed";
             EXPECT_TRUE(same_screen_except(screen_before, -1));
@@ -219,7 +214,7 @@ TEST_F(Command, MoveHelpShowsTheNotationForEitherColour)
     for (colour_code colour : {BLACK, WHITE}) {
         SCOPED_TRACE(colour_name(colour));
         fresh_console();
-        g.turn = colour;
+        g.state.on_roll = colour;
         EXPECT_EQ(g.move_prompt("help"), move_prompt_result::done);
         const std::string help = shown_rows();
         const char* const expected[2][4] = {
@@ -233,106 +228,38 @@ TEST_F(Command, MoveHelpShowsTheNotationForEitherColour)
     }
 }
 
-// A double offered and answered: by the human's first Y or N key (other
-// keys are ignored, and the end of input ends the run), or by the computer without
-// reading a key. An accepted cube goes to the taker, drawn at its place.
-TEST_F(Command, DoubleOfferedAndAnswered)
+// The words of a double name the offer and do nothing else: the game
+// offers it (offer_double, with the refusals, the question and the answer).
+// No key is read, nothing is drawn, whatever the cube; the command table
+// does not go on past the words to "debug".
+TEST_F(Command, DoubleWordsNameTheOffer)
 {
-    const char* const accepted_by_white = "Black doubles. Do you accept? Yes.";
     const struct {
         const char* word;
-        const char* keys;
         colour_code mover;
         cube_owner_code owner;
         int value;
-        bool flip;
-        bool black_is_computer;
-        const char* question_row;
-        game_result_code game_result;
-        int new_value;
-        cube_owner_code new_owner;
-        std::size_t keys_left;
-        int cube_row;  // the middle row of the cube's place, when checked
     } cases[] = {
-        {"d", "xzy", BLACK, CUBE_CENTRED, 1, 0, 0, accepted_by_white, GAME_GOES_ON, 2, CUBE_WHITE, 0, 3},
-        {"double", "xzy", BLACK, CUBE_CENTRED, 1, 0, 0, accepted_by_white, GAME_GOES_ON, 2, CUBE_WHITE, 0, 3},
-        {"DBL", "xzy", BLACK, CUBE_CENTRED, 1, 0, 0, accepted_by_white, GAME_GOES_ON, 2, CUBE_WHITE, 0, 3},
-        {"Double", "xzy", BLACK, CUBE_CENTRED, 1, 0, 0, accepted_by_white, GAME_GOES_ON, 2, CUBE_WHITE, 0, 3},
-        // Flipped: White's place is below.
-        {"d", "Y", BLACK, CUBE_CENTRED, 1, 1, 0, accepted_by_white, GAME_GOES_ON, 2, CUBE_WHITE, 0, 13},
-        {"d", "n", BLACK, CUBE_CENTRED, 1, 0, 0, "Black doubles. Do you accept? No.", WON_BY_BLACK, 1, CUBE_CENTRED, 0,
-         -1},
-        // Level pip counts: the computer playing Black accepts.
-        {"double", "n", WHITE, CUBE_WHITE, 4, 0, 1, "White doubles. Do you accept? Yes.", GAME_GOES_ON, 8, CUBE_BLACK,
-         1, -1},
+        {"d", BLACK, CUBE_CENTRED, 1},     {"double", BLACK, CUBE_CENTRED, 1}, {"DBL", WHITE, CUBE_CENTRED, 1},
+        {"Double", WHITE, CUBE_WHITE, 4},  {"dbl", BLACK, CUBE_BLACK, 2},
+        // Doubles the game refuses are named all the same.
+        {"double", WHITE, CUBE_BLACK, 2},  {"d", BLACK, CUBE_CENTRED, 64},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.word) + " answered by " + (c.black_is_computer != 0 ? "the computer" : c.keys));
-        fresh_console(c.keys);
-        show_position(starting_board());
-        g = lent_turn{};
-        g.turn = c.mover;
-        g.cube_owner = c.owner;
-        g.cube_value = c.value;
-        g.flip = c.flip;
-        g.black_is_computer = c.black_is_computer;
-        EXPECT_EQ(g.command(c.word), go_on);
-        EXPECT_EQ(row_trimmed(c.mover == WHITE ? 18 : 19), c.question_row);
-        EXPECT_EQ(g.game_result, c.game_result);
-        EXPECT_EQ(g.cube_value, c.new_value);
-        EXPECT_EQ(g.cube_owner, c.new_owner);
-        EXPECT_EQ(scripted_input_left(), c.keys_left);
-        if (c.game_result == GAME_GOES_ON) {
-            EXPECT_STREQ(g.pre_command, "");
-        }
-        if (c.cube_row >= 0) {
-            EXPECT_EQ(row_text(c.cube_row, 27, 5), "\xb3 2 \xb3");
-        }
-    }
-    // Keys that answer nothing, then the end of input: the cube stays.
-    fresh_console("abc");
-    show_position(starting_board());
-    g = lent_turn{};
-    g.turn = BLACK;
-    EXPECT_THROW(g.command("d"), end_of_input);
-    EXPECT_EQ(g.cube_value, 1);
-    EXPECT_EQ(g.game_result, GAME_GOES_ON);
-}
-
-TEST_F(Command, DoubleRefused)
-{
-    const struct {
-        colour_code mover;
-        cube_owner_code owner;
-        int value;
-        int row;
-        const char* message;
-    } cases[] = {
-        {WHITE, CUBE_BLACK, 2, 18, "You do not have control of the doubling cube."},
-        {BLACK, CUBE_WHITE, 2, 19, "You do not have control of the doubling cube."},
-        {WHITE, CUBE_WHITE, 64, 18, "The doubling cube only goes up to 64."},
-        {BLACK, CUBE_CENTRED, 64, 19, "The doubling cube only goes up to 64."},
-        {BLACK, CUBE_WHITE, 64, 19, "The doubling cube only goes up to 64."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.word);
         fresh_console("y");
         show_position(starting_board());
-        // The message is written over the row without clearing it first.
-        put_text(c.row, 0, std::string(70, '#').c_str(), 7);
+        const screen_model screen_before = screen();
         g = lent_turn{};
-        g.turn = c.mover;
-        g.cube_owner = c.owner;
-        g.cube_value = c.value;
-        EXPECT_EQ(g.command("double"), ask_again);
-        const std::string row = row_text(c.row);
-        EXPECT_EQ(row.substr(0, std::strlen(c.message)), c.message);
-        EXPECT_EQ(row[std::strlen(c.message)], '#');
-        EXPECT_EQ(g.cube_owner, c.owner);
-        EXPECT_EQ(g.cube_value, c.value);
-        EXPECT_EQ(g.game_result, GAME_GOES_ON);
-        EXPECT_EQ(debug_level, 0) << "the refused double went on to the debug command";
+        g.state.on_roll = c.mover;
+        g.state.cube_owner = c.owner;
+        g.state.cube_value = c.value;
+        const std::uint32_t dice_before = g.state.dice.state;
+        EXPECT_EQ(g.command(c.word), command_result::double_offered);
+        EXPECT_EQ(g.state.dice.state, dice_before);
+        EXPECT_TRUE(same_screen_except(screen_before, -1));
         EXPECT_EQ(scripted_input_left(), 1u);
+        EXPECT_EQ(debug_level, 0);
     }
 }
 
@@ -352,18 +279,18 @@ TEST_F(Command, DebugCyclesThroughFourLevels)
 
 TEST_F(Command, DebugDoesNotGoOnToLoad)
 {
-    const board_array before = board;
+    fresh_console("1 2 0\n24 0 2\n\n");
+    show_position(starting_board());
     EXPECT_EQ(g.command("debug"), ask_again);
-    EXPECT_TRUE(same_board(board, before));
-    EXPECT_EQ(scripted_input_left(), 0u);
+    EXPECT_EQ(scripted_input_left(), 14u);
 }
 
 TEST_F(Command, LoadReplacesThePosition)
 {
     fresh_console("1 2 0\n24 0 2\n\nroll\n");
     show_position(starting_board());
-    EXPECT_EQ(g.command("load"), ask_again);
-    EXPECT_TRUE(same_board(board, make_board({{1, 2, 0}, {24, 0, 2}})));
+    EXPECT_EQ(g.command("load"), command_result::loaded);
+    EXPECT_TRUE(same_board(g.loaded, make_board({{1, 2, 0}, {24, 0, 2}})));
     EXPECT_STREQ(g.pre_command, "");
     // The rest of the input is left for the next prompt.
     EXPECT_EQ(scripted_input_left(), 5u);
@@ -381,8 +308,8 @@ TEST_F(Command, LoadByPositionIdDrawsTheCheckersAndTheirPips)
     only_two[24].black = 2;
     fresh_console((position_id(only_two, BLACK) + "\n").c_str());
     show_position(starting_board());
-    EXPECT_EQ(g.command("load"), ask_again);
-    EXPECT_EQ(board, only_two);
+    EXPECT_EQ(g.command("load"), command_result::loaded);
+    EXPECT_EQ(g.loaded, only_two);
     EXPECT_EQ(cell_char(2, 3), GLYPH_WHITE) << "White's two on point 1, top left";
     EXPECT_EQ(cell_char(3, 3), GLYPH_WHITE);
     EXPECT_EQ(cell_char(14, 3), GLYPH_BLACK) << "Black's two on point 24, bottom left";
@@ -410,12 +337,13 @@ TEST_F(Command, LoadLeavesTheCubeWhereItIs)
             SCOPED_TRACE(testing::Message() << lines << "value " << c.value << " flip " << c.flip);
             fresh_console(lines);
             g = lent_turn{};
-            g.cube_owner = c.owner;
-            g.cube_value = c.value;
+            g.state.cube_owner = c.owner;
+            g.state.cube_value = c.value;
             g.flip = c.flip;
             show_position(starting_board(), c.flip);
             draw_cube(c.owner, c.value, c.flip);
-            EXPECT_EQ(g.command("load"), ask_again);
+            EXPECT_EQ(g.command("load"), command_result::loaded);
+            board = g.loaded;  // as the game takes it
             if (scripted_input_left() > 0) {
                 EXPECT_EQ(g.command("load"), ask_again);  // the second load is refused: White alone
             }
@@ -431,8 +359,8 @@ TEST_F(Command, LoadLeavesTheCubeWhereItIs)
 TEST_F(Command, LoadTakesFewCheckersAndLinesThatPlaceNothing)
 {
     fresh_console("7 2 0\n0 0 1\n25 1 0\n7 0 0\n99 0 0\n 12   1  0 \n\n");
-    EXPECT_EQ(g.command("LOAD"), ask_again);
-    EXPECT_TRUE(same_board(board, make_board({{7, 2, 0}, {0, 0, 1}, {25, 1, 0}, {12, 1, 0}})));
+    EXPECT_EQ(g.command("LOAD"), command_result::loaded);
+    EXPECT_TRUE(same_board(g.loaded, make_board({{7, 2, 0}, {0, 0, 1}, {25, 1, 0}, {12, 1, 0}})));
 }
 
 TEST_F(Command, LoadRefusesBadLines)
@@ -479,8 +407,8 @@ TEST_F(Command, LoadRefusesBadLines)
 TEST_F(Command, LoadGoesOnAfterABadLine)
 {
     fresh_console("1 20 0\n1 15 0\n24 0 15\n24 0 1\n\n");
-    EXPECT_EQ(g.command("load"), ask_again);
-    EXPECT_TRUE(same_board(board, make_board({{1, 15, 0}, {24, 0, 15}})));
+    EXPECT_EQ(g.command("load"), command_result::loaded);
+    EXPECT_TRUE(same_board(g.loaded, make_board({{1, 15, 0}, {24, 0, 15}})));
     EXPECT_EQ(row_trimmed(18), "") << "the position was taken; the answer to the last line went with the prompt";
     EXPECT_EQ(scripted_input_left(), 0u);
 }
@@ -491,10 +419,10 @@ TEST_F(Command, LoadStopsAtTheEndOfInput)
     // position line, and the end of input that follows it ends the load.
     fresh_console("2 1 0\nforceroll 5 2");
     show_position(starting_board());
-    set_random_state(5);
+    g.state.dice = random_stream{5};
     EXPECT_THROW(g.command("load"), end_of_input);
     EXPECT_EQ(board, starting_board());
-    EXPECT_EQ(random_state(), 5u) << "the end of the load ran forceroll";
+    EXPECT_EQ(g.state.dice.state, 5u) << "the end of the load ran forceroll";
 }
 
 // The characters of the board picture and the pip counts beside it.
@@ -576,10 +504,10 @@ TEST_F(Command, LoadKeepsThePositionUnlessItEndsWithOneThatCanBePlayed)
         const screen_model before = screen();
         g = lent_turn{};
         if (c.ends)
-            EXPECT_EQ(g.command("load"), ask_again);
+            EXPECT_EQ(g.command("load"), loaded ? command_result::loaded : ask_again);
         else
             EXPECT_THROW(g.command("load"), end_of_input);
-        EXPECT_EQ(board, c.after);
+        EXPECT_EQ(loaded ? g.loaded : board, c.after);
         EXPECT_EQ(picture_text(), expected_picture);
         EXPECT_EQ(row_trimmed(18), c.answer);
         if (c.ends && c.after == in_play && c.answer.empty()) {
@@ -624,15 +552,15 @@ TEST_F(Command, ForcerollShowsTwoFaces)
         fresh_console();
         for (int r : {5, 11})
             put_text(r, 66, "XXXXXXXXXX", 10);
-        set_random_state(1);
         g = lent_turn{};
+        g.state.dice = random_stream{1};
         EXPECT_EQ(g.command(c.text), ask_again);
         EXPECT_EQ(row_text(5, 66, 5), c.box1_middle);
         EXPECT_EQ(row_text(11, 71, 5), c.box0_middle);
-        EXPECT_EQ(g.die1, 3);
-        EXPECT_EQ(g.die2, 5);
+        EXPECT_EQ(g.state.die1, 3);
+        EXPECT_EQ(g.state.die2, 5);
         // Both boxes draw their orientation, with a number or without.
-        EXPECT_EQ(random_state(), state_after_draws(1, 2));
+        EXPECT_EQ(g.state.dice.state, state_after_draws(1, 2));
     }
 }
 

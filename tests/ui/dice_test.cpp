@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../test_support.h"
+#include "engine/dice_roll.h"
 #include "engine/random.h"
 #include "ui/dice.h"
 #include "ui_support.h"
@@ -47,8 +48,8 @@ TEST_F(Dice, FacesInBothOrientationsAndBothBoxes)
             // Something to overwrite: the face replaces all five cells of each row.
             for (int r : {4, 5, 6, 10, 11, 12})
                 put_text(r, 60, "XXXXXXXXXXXXXXXXXXX", 3);
-            set_random_state(state_for_orientation(f.orientation));
-            draw_die(box, f.value);
+            random_stream dice{state_for_orientation(f.orientation)};
+            draw_die(dice, box, f.value);
             const int top = box == 1 ? 4 : 10;
             const int col = box == 1 ? 66 : 71;
             for (int r = 0; r < 3; ++r) {
@@ -68,12 +69,12 @@ TEST_F(Dice, FacesInBothOrientationsAndBothBoxes)
 // the third its first.
 TEST_F(Dice, OrientationsFollowTheDrawsOfTheSeed)
 {
-    seed_random(1);
-    draw_die(1, 2);
-    draw_die(0, 3);
+    random_stream dice = seeded_stream(1);
+    draw_die(dice, 1, 2);
+    draw_die(dice, 0, 3);
     EXPECT_EQ(row_text(4, 66, 5) + row_text(6, 66, 5), "    OO    ");
     EXPECT_EQ(row_text(10, 71, 5) + row_text(12, 71, 5), "    OO    ");
-    draw_die(1, 6);
+    draw_die(dice, 1, 6);
     EXPECT_EQ(row_text(5, 66, 5), "O   O");
 }
 
@@ -82,9 +83,9 @@ TEST_F(Dice, EveryDrawConsumesOneRandomNumberEvenWhenNothingIsDrawn)
     for (int value : {int{0}, int{7}, int{-3}, int{1}, int{6}}) {
         SCOPED_TRACE(value);
         fresh_console();
-        set_random_state(12345);
-        draw_die(1, value);
-        EXPECT_EQ(random_state(), state_after_draws(12345, 1));
+        random_stream dice{12345};
+        draw_die(dice, 1, value);
+        EXPECT_EQ(dice.state, state_after_draws(12345, 1));
         if (value < 1 || value > 6) {
             for (int r = 4; r <= 6; ++r)
                 EXPECT_EQ(row_text(r, 66, 5), "     ");
@@ -92,26 +93,42 @@ TEST_F(Dice, EveryDrawConsumesOneRandomNumberEvenWhenNothingIsDrawn)
     }
 }
 
+// The faces in the two boxes.
+std::string boxes_text()
+{
+    std::string text;
+    for (int r : {4, 5, 6})
+        text += row_text(r, 66, 5);
+    for (int r : {10, 11, 12})
+        text += row_text(r, 71, 5);
+    return text;
+}
+
 TEST_F(Dice, RolledTurnDrawsOnePlusFourPerPass)
 {
     for (std::uint32_t seed : {1u, 2u, 777u, 65535u, 40000u}) {
         SCOPED_TRACE(seed);
         fresh_console();
-        seed_random(static_cast<std::uint16_t>(seed));
-        const std::uint32_t before = random_state();
+        random_stream dice = seeded_stream(static_cast<std::uint16_t>(seed));
+        const std::uint32_t before = dice.state;
         const int passes = next_draw(before) % 30 + 1;
         // The last pass's first and third draws are the dice.
         const std::uint32_t last_pass = state_after_draws(before, 1 + 4 * (passes - 1));
         const int want1 = next_draw(last_pass) % 6 + 1;
         const int want2 = next_draw(state_after_draws(last_pass, 2)) % 6 + 1;
 
-        int die1 = 0;
-        int die2 = 0;
-        int column = 0;
-        roll_dice(WHITE, dice_source::rolled, die1, die2, column);
-        EXPECT_EQ(random_state(), state_after_draws(before, 1 + 4 * passes));
-        EXPECT_EQ(die1, want1);
-        EXPECT_EQ(die2, want2);
+        const rolled_dice roll = roll_turn_dice(dice);
+        show_roll(roll);
+        EXPECT_EQ(dice.state, state_after_draws(before, 1 + 4 * passes));
+        EXPECT_EQ(roll.passes, passes);
+        EXPECT_EQ(roll.die1(), want1);
+        EXPECT_EQ(roll.die2(), want2);
+        // The last pass stays in the boxes.
+        const std::string shown = boxes_text();
+        fresh_console();
+        show_face(1, roll.upper[static_cast<std::size_t>(passes - 1)]);
+        show_face(0, roll.lower[static_cast<std::size_t>(passes - 1)]);
+        EXPECT_EQ(shown, boxes_text());
     }
 }
 
@@ -119,18 +136,13 @@ TEST_F(Dice, SameSeedRollsTheSameDiceAndFaces)
 {
     auto run = [](std::string& faces) {
         fresh_console();
-        seed_random(4242);
+        random_stream stream = seeded_stream(4242);
         std::string dice;
         for (int k = 0; k < 5; ++k) {
-            int d1 = 0;
-            int d2 = 0;
-            int column = 0;
-            roll_dice(WHITE, dice_source::rolled, d1, d2, column);
-            dice += std::to_string(d1) + std::to_string(d2);
-            for (int r : {4, 5, 6})
-                faces += row_text(r, 66, 5);
-            for (int r : {10, 11, 12})
-                faces += row_text(r, 71, 5);
+            const rolled_dice roll = roll_turn_dice(stream);
+            show_roll(roll);
+            dice += std::to_string(roll.die1()) + std::to_string(roll.die2());
+            faces += boxes_text();
         }
         return dice;
     };
@@ -144,27 +156,24 @@ TEST_F(Dice, AnnouncementOnTheMoversRow)
 {
     const struct {
         colour_code mover;
-        const char* typed;
+        int die1;
+        int die2;
         const char* text;
         int row;
         int column;
     } cases[] = {
-        {BLACK, "3 5\n", "Black rolls a 3 and a 5", 19, 23},
-        {WHITE, "4 4\n", "White rolls double 4's", 18, 22},
-        {WHITE, "6 2\n", "White rolls a 6 and a 2", 18, 23},
-        {BLACK, "1 1\n", "Black rolls double 1's", 19, 22},
+        {BLACK, 3, 5, "Black rolls a 3 and a 5", 19, 23},
+        {WHITE, 4, 4, "White rolls double 4's", 18, 22},
+        {WHITE, 6, 2, "White rolls a 6 and a 2", 18, 23},
+        {BLACK, 1, 1, "Black rolls double 1's", 19, 22},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        fresh_console(c.typed);
+        fresh_console();
         for (int r : {18, 19})
             put_text(r, 0, "old text that is longer than the announcement", 7);
-        int die1 = 0;
-        int die2 = 0;
-        int column = 0;
-        roll_dice(c.mover, dice_source::typed, die1, die2, column);
+        EXPECT_EQ(announce_roll(c.mover, c.die1, c.die2), c.column);
         EXPECT_EQ(row_trimmed(c.row), c.text);
-        EXPECT_EQ(column, c.column);
         for (int col = 0; col < SCREEN_COLS; ++col)
             EXPECT_EQ(cell_attr(c.row, col), 7);
     }
@@ -190,15 +199,17 @@ TEST_F(Dice, TypedDiceAreReadUntilGoodThenShown)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         fresh_console(c.typed);
-        set_random_state(99);
+        random_stream dice{99};
         int die1 = 0;
         int die2 = 0;
-        int column = 0;
-        roll_dice(BLACK, dice_source::typed, die1, die2, column);
+        read_typed_dice(die1, die2);
+        draw_die(dice, 1, die1);
+        draw_die(dice, 0, die2);
+        announce_roll(BLACK, die1, die2);
         EXPECT_EQ(die1, c.die1);
         EXPECT_EQ(die2, c.die2);
         EXPECT_EQ(scripted_input_left(), 0u);
-        EXPECT_EQ(random_state(), state_after_draws(99, 2));
+        EXPECT_EQ(dice.state, state_after_draws(99, 2));
         EXPECT_EQ(row_trimmed(18), c.prompt_row);
         EXPECT_EQ(row_trimmed(19), "Black rolls a " + std::to_string(c.die1) + " and a " + std::to_string(c.die2));
         if (c.middle_rows != nullptr) {
@@ -214,8 +225,7 @@ TEST_F(Dice, EndOfInputAtTheDicePromptStopsAsking)
         fresh_console(input);
         int die1 = 0;
         int die2 = 0;
-        int column = 0;
-        EXPECT_THROW(roll_dice(WHITE, dice_source::typed, die1, die2, column), end_of_input);
+        EXPECT_THROW(read_typed_dice(die1, die2), end_of_input);
         EXPECT_EQ(scripted_input_left(), 0u);
     }
 }

@@ -8,7 +8,7 @@
 #include "../player/random_positions.h"
 #include "../test_support.h"
 #include "engine/legality.h"
-#include "engine/random.h"
+#include "engine/table.h"
 #include "player/book.h"
 #include "player/net_player.h"
 #include "player/search.h"
@@ -42,21 +42,22 @@ bool same_counts(const board_array& a, const board_array& b)
     return true;
 }
 
-// Where a move text leads, played through the parser on the live board,
-// which is then put back.
+// Where a move text leads from the test's board, read through the parser
+// and played as the game plays it.
 board_array after_playing(colour_code colour, int die1, int die2, const char* text, int count)
 {
-    const board_array before = board;
-    EXPECT_EQ(do_move(colour, die1, die2, text, count, false), count) << text;
-    const board_array after = board;
-    board = before;
+    checker_move m;
+    EXPECT_TRUE(read_move(board, colour, die1, die2, text, count, m)) << text;
+    EXPECT_EQ(m.count, count) << text;
+    board_array after = board;
+    play_move(after, m);
     return after;
 }
 
 TEST(Hint, FirstTheComputersChoiceThenTheNextBestToOtherPositions)
 {
     fresh_console();
-    const screen_switched_off screen_off;  // do_move draws nothing
+    const screen_switched_off screen_off;  // the parser writes no message
     std::mt19937 rng(16);
     int with_others = 0;
     for (int trial = 0; trial < 300; ++trial) {
@@ -66,14 +67,12 @@ TEST(Hint, FirstTheComputersChoiceThenTheNextBestToOtherPositions)
         const auto die2 = trial / 6 % 6 + 1;
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         const board_array position = board;
-        set_random_state(77);
 
         const hint_list hint = best_moves(board, colour, die1, die2);
 
         int count = 0;
         const std::string chosen = chosen_move(colour, die1, die2, count);
         EXPECT_TRUE(same_counts(board, position)) << "the hint changed the board";
-        EXPECT_EQ(random_state(), 77u) << "the hint drew random numbers";
         if (count == 0) {
             EXPECT_EQ(hint.count, 0);
             continue;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../test_support.h"
+#include "engine/table.h"
 #include "ui/board_display.h"
 #include "ui/notation.h"
 #include "ui/settings.h"
@@ -23,6 +25,28 @@ struct move_case {
     std::vector<point_setup> after;  // final counts of the points an accepted move changes
 };
 
+// A typed move as the game takes it: read and checked against the test's
+// board, then shown step by step from it and played on it. Returns the
+// number of steps played, or 0 when the move is rejected.
+int play_typed(colour_code mover, int die1, int die2, const char* text, int required, bool flip)
+{
+    checker_move m;
+    if (!read_move(board, mover, die1, die2, text, required, m))
+        return 0;
+    show_move(board, m, flip);
+    play_move(board, m);
+    return m.count;
+}
+
+// The characters of the whole screen, row by row.
+std::string screen_text()
+{
+    std::string text;
+    for (int r = 0; r < SCREEN_ROWS; ++r)
+        text += row_text(r) + "\n";
+    return text;
+}
+
 class DoMove : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,7 +65,7 @@ protected:
         const board_array before = board;
         const screen_model screen_before = screen();
 
-        EXPECT_EQ(do_move(c.mover, c.die1, c.die2, c.text, c.required, flip), c.result);
+        EXPECT_EQ(play_typed(c.mover, c.die1, c.die2, c.text, c.required, flip), c.result);
         if (c.result == 0) {
             EXPECT_EQ(row_trimmed(18), c.message);
             EXPECT_TRUE(same_board(board, before)) << "a rejected move changed the board";
@@ -55,6 +79,12 @@ protected:
         }
         EXPECT_TRUE(same_board(board, expected));
         EXPECT_EQ(row_trimmed(18), "") << "an accepted move writes no message";
+        // The picture shows the position played, pip counts included (an
+        // erased cell keeps the attribute of the erasing, so only the
+        // characters are compared).
+        const std::string shown = screen_text();
+        show_position(expected, flip);
+        EXPECT_EQ(shown, screen_text()) << "the picture is not that of the position played";
     }
 };
 
@@ -155,7 +185,7 @@ TEST_F(DoMove, EmptyTextIsRejectedSilently)
         put_text(18, 0, "an earlier message", 7);
         const board_array before = board;
         const screen_model screen_before = screen();
-        EXPECT_EQ(do_move(BLACK, 3, 1, text, 1, 0), 0);
+        EXPECT_EQ(play_typed(BLACK, 3, 1, text, 1, 0), 0);
         EXPECT_TRUE(same_board(board, before));
         EXPECT_TRUE(same_screen_except(screen_before, -1));
     }
@@ -164,9 +194,9 @@ TEST_F(DoMove, EmptyTextIsRejectedSilently)
 TEST_F(DoMove, AcceptedMoveKeepsAnEarlierMessage)
 {
     show_position(start);
-    EXPECT_EQ(do_move(BLACK, 5, 4, "12/6", 1, 0), 0);
+    EXPECT_EQ(play_typed(BLACK, 5, 4, "12/6", 1, 0), 0);
     EXPECT_EQ(row_trimmed(18), "You rolled a 5 and 4, not a 6!");
-    EXPECT_EQ(do_move(BLACK, 5, 4, "12/5 12/4", 2, 0), 2);
+    EXPECT_EQ(play_typed(BLACK, 5, 4, "12/5 12/4", 2, 0), 2);
     EXPECT_EQ(row_trimmed(18), "You rolled a 5 and 4, not a 6!");
 }
 
@@ -195,21 +225,23 @@ TEST_F(DoMove, BearingOffFollowsTheRules)
 TEST_F(DoMove, HitBlotGoesToTheBarBeforeTheMoverLeaves)
 {
     // The display waits for a key on every checker it draws at level 4, so
-    // the board can be looked at between the single placements.
+    // the picture can be looked at between the single placements: the first
+    // place of White's bar, and the top of Black's two on point 1.
     show_position(white_blot_on_7);
     set_debug_level(4);
-    std::vector<board_array> seen;
-    use_watched_input(std::string(40, 'k'), [&] { seen.push_back(board); });
-    ASSERT_EQ(do_move(BLACK, 6, 2, "1/6", 1, 0), 1);
+    std::vector<std::pair<int, int>> seen;
+    use_watched_input(std::string(40, 'k'), [&] { seen.emplace_back(cell_char(11, 29), cell_char(3, 3)); });
+    ASSERT_EQ(play_typed(BLACK, 6, 2, "1/6", 1, 0), 1);
     bool found = false;
-    for (const auto& b : seen) {
-        if (b[25].white == 1) {
-            EXPECT_EQ(b[1].black, 2) << "the Black checker left before the blot was sent to the bar";
+    for (const auto& [white_bar, black_top] : seen) {
+        if (white_bar != ' ') {
+            EXPECT_EQ(black_top, GLYPH_BLACK) << "the Black checker left before the blot was sent to the bar";
             found = true;
             break;
         }
     }
     EXPECT_TRUE(found);
+    EXPECT_EQ(board[25].white, 1);
     // White's bar is drawn in the lower half of the central bar, blinking.
     EXPECT_EQ(cell_char(11, 29), GLYPH_WHITE);
     EXPECT_EQ(cell_attr(11, 29), ATTR_WHITE_CHECKER + ATTR_BLINK);
@@ -218,7 +250,7 @@ TEST_F(DoMove, HitBlotGoesToTheBarBeforeTheMoverLeaves)
 TEST_F(DoMove, HitWithTheBoardFlipped)
 {
     show_position(white_blot_on_7, 1);
-    ASSERT_EQ(do_move(BLACK, 6, 2, "1/6", 1, 1), 1);
+    ASSERT_EQ(play_typed(BLACK, 6, 2, "1/6", 1, 1), 1);
     EXPECT_EQ(board[25].white, 1);
     EXPECT_EQ(cell_char(5, 29), GLYPH_WHITE);
 }
@@ -234,7 +266,7 @@ TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
         cursor_rows.push_back(screen().row);
     });
     // Required 2 rejects the move after parsing, so only the dumps ask for keys.
-    EXPECT_EQ(do_move(BLACK, 6, 5, "1/6", 2, 0), 0);
+    EXPECT_EQ(play_typed(BLACK, 6, 5, "1/6", 2, 0), 0);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], "Column = 0 s_val = 0 d_val = 0 starts = dists =");
     EXPECT_EQ(rows[1], "Column = 1 s_val = 1 d_val = 0 starts = 1 dists =");
@@ -249,7 +281,7 @@ TEST_F(DoMove, DebugDumpNamesTheCharacterAfterASkippedSlash)
     set_debug_level(4);
     std::vector<std::string> rows;
     use_watched_input(std::string(40, 'k'), [&] { rows.push_back(row_trimmed(18)); });
-    EXPECT_EQ(do_move(BLACK, 3, 1, "b/3", 2, 0), 0);
+    EXPECT_EQ(play_typed(BLACK, 3, 1, "b/3", 2, 0), 0);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "Column = 1 s_val = 1 d_val = 0 starts = 0 dists =");
     EXPECT_EQ(rows[2], "Column = 3 s_val = 1 d_val = 1 starts = 0 dists = 3");
@@ -262,7 +294,7 @@ TEST_F(DoMove, LongDebugDumpStaysOnRow18)
     set_debug_level(4);
     std::string last;
     use_watched_input(std::string(80, 'k'), [&] { last = row_text(18); });
-    EXPECT_EQ(do_move(BLACK, 6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);
+    EXPECT_EQ(play_typed(BLACK, 6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);
     EXPECT_EQ(last, "Column = 39 s_val = 5 d_val = 5 starts = 1 2 3 4 5 dists = 11111 22222 23333 244");
     EXPECT_EQ(row_trimmed(19), "Black's row");
 }
@@ -286,7 +318,7 @@ TEST_F(DoMove, DiceOutsideTheUsualRangeNeverLeaveTheBoard)
         show_position(make_board({{0, 0, 1}, {1, 0, 2}, {6, 2, 0}, {19, 0, 3}, {24, 2, 0}, {25, 1, 0}}));
         const int white_before = total_of(WHITE);
         const int black_before = total_of(BLACK);
-        do_move(c.mover, c.die1, c.die2, c.text, 1, 0);
+        play_typed(c.mover, c.die1, c.die2, c.text, 1, 0);
         for (const auto& p : board) {
             EXPECT_GE(p.white, 0);
             EXPECT_GE(p.black, 0);
@@ -300,13 +332,14 @@ TEST_F(DoMove, DiceOutsideTheUsualRangeNeverLeaveTheBoard)
 
 namespace {
 
-// A move already played is read back (for its record) as the parser read it.
-TEST(ReadMoveSteps, ReadsAMoveAsTheParserDoes)
+// A move known to be legal (the opening book's) is read as the parser
+// reads it, without a position.
+TEST(ReadMoveQuietly, ReadsAMoveAsTheParserDoes)
 {
     const struct {
         colour_code mover;
         const char* text;
-        std::vector<move_step> steps;  // none: not a move
+        std::vector<checker_step> steps;  // none: not a move
     } cases[] = {
         {BLACK, "12/5 12/4", {{12, 5}, {12, 4}}},
         {BLACK, "  12/5   12/4 ", {{12, 5}, {12, 4}}},
@@ -319,12 +352,15 @@ TEST(ReadMoveSteps, ReadsAMoveAsTheParserDoes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        move_step steps[MAX_MOVE_STEPS] = {};
-        const int count = read_move_steps(c.mover, c.text, steps);
-        ASSERT_EQ(count, static_cast<int>(c.steps.size()));
-        for (int k = 0; k < count; ++k) {
-            EXPECT_EQ(steps[k].start, c.steps[static_cast<std::size_t>(k)].start);
-            EXPECT_EQ(steps[k].die, c.steps[static_cast<std::size_t>(k)].die);
+        checker_move m;
+        ASSERT_EQ(read_move_quietly(c.mover, c.text, m), !c.steps.empty());
+        if (c.steps.empty())
+            continue;
+        EXPECT_EQ(m.side, c.mover);
+        ASSERT_EQ(m.count, static_cast<int>(c.steps.size()));
+        for (int k = 0; k < m.count; ++k) {
+            EXPECT_EQ(m.steps[static_cast<std::size_t>(k)].from, c.steps[static_cast<std::size_t>(k)].from);
+            EXPECT_EQ(m.steps[static_cast<std::size_t>(k)].die, c.steps[static_cast<std::size_t>(k)].die);
         }
     }
 }

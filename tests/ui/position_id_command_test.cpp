@@ -23,14 +23,21 @@ protected:
     command_result command(const char* text) { return g.command(text); }
 
     const switches_scope switches;
-    // Black to move against the computer, White 3 points up to Black's 5.
-    lent_turn g{.die1 = 0, .die2 = 0, .white_is_computer = true, .white_points = 3, .black_points = 5};
+    // Black to move before the roll, White 3 points up to Black's 5.
+    lent_turn g = [] {
+        lent_turn t;
+        t.state.die1 = 0;
+        t.state.die2 = 0;
+        t.state.score[code_of(WHITE)] = 3;
+        t.state.score[code_of(BLACK)] = 5;
+        return t;
+    }();
 };
 
 TEST_F(PositionIdCommand, IdShowsBothIdsUnderTheBoard)
 {
-    g.cube_value = 4;
-    g.cube_owner = CUBE_WHITE;
+    g.state.cube_value = 4;
+    g.state.cube_owner = CUBE_WHITE;
     EXPECT_EQ(command("ID"), command_result::ask_again);
     match_key key;
     key.cube_value = 4;
@@ -52,8 +59,8 @@ TEST_F(PositionIdCommand, LoadTakesAPositionId)
     expected[5].white = 1;
     expected[6].white = 4;
     fresh_console("0HPwATDgc/ABUA\nroll\n");
-    EXPECT_EQ(command("load"), command_result::ask_again);
-    EXPECT_EQ(board, expected);
+    EXPECT_EQ(command("load"), command_result::loaded);
+    EXPECT_EQ(g.loaded, expected);
     EXPECT_EQ(scripted_input_left(), 5u) << "the ID ends the load";
 }
 

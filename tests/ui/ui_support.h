@@ -18,7 +18,8 @@
 // play's side of one call: its buffer and the game, lent to do_command.
 // The game's state is set up whole (`state`, with the test's live `board`
 // as its position) for each call; what the call changed of the game's
-// random stream is kept in `state`, and a position loaded in `loaded`.
+// random stream is kept in `state` (also when the call ends by the end of
+// input), and a position loaded in `loaded`.
 struct lent_turn {
     command_buffer pre_command = "";
     table_state state = [] {
@@ -39,10 +40,15 @@ struct lent_turn {
         state.points = board;
         table game(state);
         turn_context c{pre_command, game, game.dice(), flip};
-        const auto result = call(c);
-        state.dice = game.state().dice;
-        loaded = c.loaded;
-        return result;
+        try {
+            const auto result = call(c);
+            state.dice = game.state().dice;
+            loaded = c.loaded;
+            return result;
+        } catch (...) {
+            state.dice = game.state().dice;
+            throw;
+        }
     }
     command_result command(const char* text) { return lend(text, do_command); }
     move_prompt_result move_prompt(const char* text) { return lend(text, do_move_prompt_command); }
