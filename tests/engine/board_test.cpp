@@ -28,14 +28,6 @@ TEST(BoardModel, StartingOrderGrowsTheStacksSideBySide)
     }
 }
 
-TEST(BoardModel, ClearBoardEmptiesEveryCounter)
-{
-    board = starting_board();
-    board[5].hits = 2;
-    clear_board();
-    EXPECT_EQ(board, board_array{});
-}
-
 TEST(BoardModel, PlacePieceMovesOneChecker)
 {
     struct move_case {
@@ -56,9 +48,9 @@ TEST(BoardModel, PlacePieceMovesOneChecker)
         {-1, 12, WHITE, make_board({{12, 0, 2}}), make_board({{12, 1, 2}})},
     };
     for (const move_case& c : cases) {
-        board = c.before;
-        place_piece(c.from, c.to, c.colour);
-        EXPECT_EQ(board, c.after) << c.from << "->" << c.to;
+        board_array b = c.before;
+        place_piece(b, c.from, c.to, c.colour);
+        EXPECT_EQ(b, c.after) << c.from << "->" << c.to;
     }
 }
 

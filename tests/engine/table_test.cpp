@@ -16,12 +16,13 @@ checker_move steps_of(std::initializer_list<checker_step> steps)
 }
 
 // Applies the action as the game does: a roll is drawn from the table's
-// random stream, whose state moves on (here by one) before it is applied.
+// random stream, which moves on (here by one draw) before it is applied;
+// the action keeps the stream as it was before the draw.
 void play(table& t, table_action a)
 {
     if (a.kind == action_kind::opening_roll || a.kind == action_kind::roll) {
-        a.drawn_from = t.state().dice_state;
-        ++t.dice_state();
+        a.drawn_from = t.state().dice;
+        t.dice().number();
     }
     t.apply(a);
 }
@@ -71,7 +72,7 @@ const std::vector<sequence_case>& sequences()
     using a = table_action;
     static const std::vector<sequence_case> cases = {
         {"opening 3-1 for Black makes its 20 point, then White's 6-5 runs a back checker",
-         {a::opening(1, 3, 0), a::moved(steps_of({{17, 3}, {19, 1}})), a::rolled(6, 5, 0),
+         {a::opening(1, 3, {}), a::moved(steps_of({{17, 3}, {19, 1}})), a::rolled(6, 5, {}),
           a::moved(steps_of({{24, 6}, {18, 5}}))},
          [] {
              board_array b = starting_position();
@@ -84,7 +85,7 @@ const std::vector<sequence_case>& sequences()
          }(),
          GAME_GOES_ON, 0, 0, 1},
         {"a hit sends the blot to its bar",
-         {a::opening(6, 2, 5), a::moved(steps_of({{24, 6}, {18, 2}})), a::rolled(4, 4, 7),
+         {a::opening(6, 2, {}), a::moved(steps_of({{24, 6}, {18, 2}})), a::rolled(4, 4, {}),
           a::moved(steps_of({{12, 4}}))},
          [] {
              board_array b = starting_position();
@@ -98,19 +99,19 @@ const std::vector<sequence_case>& sequences()
          }(),
          GAME_GOES_ON, 0, 0, 1},
         {"a double taken turns the cube to the taker",
-         {a::opening(5, 4, 1), a::moved(steps_of({{13, 5}, {13, 4}})), a::of(action_kind::double_offer),
+         {a::opening(5, 4, {}), a::moved(steps_of({{13, 5}, {13, 4}})), a::of(action_kind::double_offer),
           a::of(action_kind::take)},
          after_white_54(),
          GAME_GOES_ON, 0, 0, 2},
         {"a double passed ends the game for the doubler at the cube before it",
-         {a::opening(5, 4, 1), a::moved(steps_of({{13, 5}, {13, 4}})), a::of(action_kind::double_offer),
+         {a::opening(5, 4, {}), a::moved(steps_of({{13, 5}, {13, 4}})), a::of(action_kind::double_offer),
           a::of(action_kind::pass)},
          after_white_54(),
          WON_BY_BLACK, 0, 1, 1},
         {"a quit gives the other side a single game",
-         {a::opening(2, 6, 9), a::of(action_kind::quit)}, starting_position(), WON_BY_WHITE, 1, 0, 1},
+         {a::opening(2, 6, {}), a::of(action_kind::quit)}, starting_position(), WON_BY_WHITE, 1, 0, 1},
         {"a position set, then the last checker borne off wins a gammon",
-         {a::position_set(make_board({{1, 1, 0}, {12, 0, 15}}), WHITE), a::rolled(3, 1, 4),
+         {a::position_set(make_board({{1, 1, 0}, {12, 0, 15}}), WHITE), a::rolled(3, 1, {}),
           a::moved(steps_of({{1, 3}}))},
          make_board({{12, 0, 15}}), WON_BY_WHITE, 2, 0, 1},
     };
@@ -121,7 +122,7 @@ TEST(Table, SequencesReachTheirEndAndUndoBackToTheStart)
 {
     for (const sequence_case& c : sequences()) {
         SCOPED_TRACE(c.name);
-        table t(0, 0, 1234);
+        table t(0, 0, random_stream{1234});
         for (const table_action& a : c.actions)
             play(t, a);
         EXPECT_EQ(t.position(), c.position);
@@ -129,24 +130,24 @@ TEST(Table, SequencesReachTheirEndAndUndoBackToTheStart)
         EXPECT_EQ(t.state().score[0], c.white_score);
         EXPECT_EQ(t.state().score[1], c.black_score);
         EXPECT_EQ(t.state().cube_value, c.cube_value);
-        expect_undone_to_start(c.actions, table(0, 0, 1234));
+        expect_undone_to_start(c.actions, table(0, 0, random_stream{1234}));
     }
 }
 
 TEST(Table, UndoingARollGivesBackTheStateItWasDrawnFrom)
 {
-    table t(3, 4, 100);
-    t.apply(table_action::opening(1, 3, 100));
-    t.dice_state() = 555;  // the draws of the first move's animation, say
+    table t(3, 4, random_stream{100});
+    t.apply(table_action::opening(1, 3, random_stream{100}));
+    t.dice() = random_stream{555};  // the draws of the first move's animation, say
     t.apply(table_action::moved(steps_of({{1, 3}, {12, 1}})));
-    t.dice_state() = 777;  // what rolling White's dice drew
-    t.apply(table_action::rolled(6, 6, 555));
-    EXPECT_EQ(t.state().dice_state, 777u);
+    t.dice() = random_stream{777};  // what rolling White's dice drew
+    t.apply(table_action::rolled(6, 6, random_stream{555}));
+    EXPECT_EQ(t.state().dice, random_stream{777});
     ASSERT_TRUE(t.undo());
-    EXPECT_EQ(t.state().dice_state, 555u);  // rolling again sees the same dice
+    EXPECT_EQ(t.state().dice, random_stream{555});  // rolling again sees the same dice
     ASSERT_TRUE(t.undo());
     ASSERT_TRUE(t.undo());
-    EXPECT_EQ(t.state().dice_state, 100u);
+    EXPECT_EQ(t.state().dice, random_stream{100});
     EXPECT_EQ(t.state().score[0], 3);
     EXPECT_EQ(t.state().score[1], 4);
 }
@@ -154,9 +155,9 @@ TEST(Table, UndoingARollGivesBackTheStateItWasDrawnFrom)
 TEST(Table, MovesRecordTheirHitsAndSide)
 {
     table t;
-    t.apply(table_action::opening(6, 2, 0));
+    t.apply(table_action::opening(6, 2, random_stream{0}));
     t.apply(table_action::moved(steps_of({{24, 6}, {18, 2}})));
-    t.apply(table_action::rolled(4, 4, 0));
+    t.apply(table_action::rolled(4, 4, random_stream{0}));
     t.apply(table_action::moved(steps_of({{12, 4}, {16, 4}})));
     const checker_move& m = t.history().back().move;
     EXPECT_EQ(m.side, BLACK);

@@ -17,24 +17,26 @@ class Game : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        seed_random(1234);
-        opening = predict_opening(random_state());
+        opening = predict_opening(seeded_stream(1234).state);
         book_move = opening_book_move(opening) + "\n";
     }
 
-    // Both sides human, board not flipped, the dice after the opening roll typed.
+    // Both sides human, board not flipped, the dice after the opening roll
+    // typed. Returns the winner; `cube` is the cube's value at the end.
     colour_code run(const std::string& script, std::int32_t games_played = 0)
     {
         fresh_console(script.c_str());
-        seed_random(1234);
-        run_totals totals{games_played, 5, 7, 0};
+        random_stream dice = seeded_stream(1234);
+        run_totals totals{games_played, 5, 7};
         colour_code winner = WHITE;
+        cube = 0;
         try {
-            winner = play(run_settings{0, false, false, false, dice_source::typed}, totals);
+            const table end = play(run_settings{0, false, false, false, dice_source::typed}, totals, dice);
+            winner = winner_of(end.state().result);
+            cube = end.state().cube_value;
         } catch (const end_of_input&) {
             ADD_FAILURE() << "the scripted input ran out";
         }
-        cube = totals.cube_value;
         EXPECT_EQ(scripted_input_left(), 0u);
         return winner;
     }
@@ -160,10 +162,11 @@ TEST(ComputerOpening, MoveAnnouncedAfterTheOpeningRoll)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.announcement);
         fresh_console("q\ny");
-        seed_random(c.seed);
-        run_totals totals{0, 0, 0, 0};
+        random_stream dice = seeded_stream(c.seed);
+        run_totals totals{0, 0, 0};
         const bool computer_white = c.computer == WHITE;
-        EXPECT_EQ(play(run_settings{0, computer_white, !computer_white, !computer_white}, totals), c.computer);
+        const table end = play(run_settings{0, computer_white, !computer_white, !computer_white}, totals, dice);
+        EXPECT_EQ(winner_of(end.state().result), c.computer);
         EXPECT_EQ(row_trimmed(c.row), c.announcement);
         const std::size_t blank = std::string(c.announcement).find("  and moves ");
         EXPECT_EQ(blank, 24u) << "the opening message is 24 characters; one blank column follows it";
@@ -198,14 +201,15 @@ TEST(ComputerDouble, OfferedBeforeItsRollAndAnswered)
         const std::string script = opening_book_move(opening) + "\n" + "6 5\n" + "load\n1 2 0\n12 0 2\n\n" +
                                    "roll\n" + "2 1\n" + "12/2 12/1\n" + c.answer;
         fresh_console(script.c_str());
-        seed_random(1);
-        run_totals totals{0, 0, 0, 0};
+        random_stream dice = seeded_stream(1);
+        run_totals totals{0, 0, 0};
         try {
-            EXPECT_EQ(play(run_settings{0, true, false, false, dice_source::typed}, totals), WHITE);
+            const table end = play(run_settings{0, true, false, false, dice_source::typed}, totals, dice);
+            EXPECT_EQ(winner_of(end.state().result), WHITE);
+            EXPECT_EQ(end.state().cube_value, c.cube);
         } catch (const end_of_input&) {
             ADD_FAILURE() << "the scripted input ran out";
         }
-        EXPECT_EQ(totals.cube_value, c.cube);
         EXPECT_EQ(row_text(18, 0, static_cast<int>(std::strlen(c.white_row))), c.white_row);
         EXPECT_EQ(row_text(13, 27, 5), c.cube_middle_row);
         EXPECT_EQ(scripted_input_left(), 0u);
@@ -226,10 +230,8 @@ TEST(CanEnter, ClosedBoardsShutOut)
         {make_board({{25, 1, 0}, {19, 0, 2}, {20, 0, 2}, {21, 0, 2}, {22, 0, 2}, {23, 0, 2}, {24, 0, 3}}), WHITE, 0},
         {make_board({{25, 1, 0}, {19, 0, 2}, {20, 0, 2}, {21, 0, 2}, {22, 0, 2}, {23, 0, 2}}), WHITE, 1},
     };
-    for (const auto& c : cases) {
-        board = c.b;
-        EXPECT_EQ(can_enter(c.colour), c.expected);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(can_enter(c.b, c.colour), c.expected);
 }
 
 TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
@@ -237,15 +239,19 @@ TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
     for (std::uint16_t seed : {1, 2, 3}) {
         colour_code winners[2];
         board_array finals[2];
+        random_stream after[2];
         for (int run = 0; run < 2; ++run) {
             fresh_console();
-            seed_random(seed);
-            run_totals totals{0, 0, 0, 0};
-            winners[run] = play(run_settings{1, true, true, false}, totals);
-            finals[run] = board;
+            random_stream dice = seeded_stream(seed);
+            run_totals totals{0, 0, 0};
+            const table end = play(run_settings{1, true, true, false}, totals, dice);
+            winners[run] = winner_of(end.state().result);
+            finals[run] = end.position();
+            after[run] = dice;
         }
         EXPECT_EQ(winners[0], winners[1]);
         EXPECT_EQ(finals[0], finals[1]);
+        EXPECT_EQ(after[0], after[1]) << "the run goes on with the same stream";
     }
 }
 

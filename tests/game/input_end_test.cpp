@@ -44,9 +44,9 @@ TEST(InputEnd, EndsAGameAtEveryKindOfPrompt)
         for (const char* lines : {"", "roll\n", "junk\n", "13/", "q\nn", "d\n"}) {
             SCOPED_TRACE(lines);
             fresh_console(lines);
-            seed_random(99);
-            run_totals totals{0, 0, 0, 1};
-            EXPECT_THROW(play(run_settings{0, false, false, false, dice}, totals), end_of_input);
+            random_stream stream = seeded_stream(99);
+            run_totals totals{0, 0, 0};
+            EXPECT_THROW(play(run_settings{0, false, false, false, dice}, totals, stream), end_of_input);
             EXPECT_EQ(scripted_input_left(), 0u);
         }
     }
@@ -57,8 +57,9 @@ TEST(InputEnd, EndsAGameAgainstTheComputer)
     const hang_guard guard;
     fresh_console("xb");
     const run_settings settings = start_run(0);
-    run_totals totals{0, 0, 0, 1};
-    EXPECT_THROW(play(settings, totals), end_of_input);
+    random_stream dice = settings.dice_stream;
+    run_totals totals{0, 0, 0};
+    EXPECT_THROW(play(settings, totals, dice), end_of_input);
 }
 
 }  // namespace

@@ -1,29 +1,68 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "engine/table.h"
 #include "game/match.h"
 #include "test_support.h"
 
 namespace {
 
+// How a game ends: the winner bears off its last checker, the loser quits,
+// or the winner doubles and the loser passes.
+enum class ending : std::uint8_t { borne_off, quit, passed };
+
 struct score_case {
     const char* name;
     colour_code winner;
-    board_array position;
+    ending how;
+    board_array position;  // at the end of the game
     int cube;
     int points;
     const char* message;
 };
+
+// The table at the end of the game: the position before its last action,
+// at the cube's value, and that action (the winner's last checker borne off
+// from its last point with a 1, a quit, or a double passed).
+table ended(const score_case& c)
+{
+    const int last_point = c.winner == BLACK ? 24 : 1;
+    table_state start;
+    start.points = c.position;
+    if (c.how == ending::borne_off)
+        ++count_of(start.points[last_point], c.winner);
+    start.first_turn = false;
+    start.cube_value = c.cube;
+    start.on_roll = c.how == ending::quit ? opponent(c.winner) : c.winner;
+    table t(start);
+    switch (c.how) {
+    case ending::borne_off:
+        t.apply(table_action::rolled(2, 1, random_stream{}));
+        t.apply(table_action::moved(checker_move{c.winner, 1, {checker_step{last_point, 1}}}));
+        break;
+    case ending::quit:
+        t.apply(table_action::of(action_kind::quit));
+        break;
+    case ending::passed:
+        t.apply(table_action::of(action_kind::double_offer));
+        t.apply(table_action::of(action_kind::pass));
+        break;
+    }
+    EXPECT_EQ(t.position(), c.position);
+    return t;
+}
 
 class Scoring : public ::testing::TestWithParam<score_case> {};
 
 TEST_P(Scoring, KindTimesCube)
 {
     const score_case& c = GetParam();
-    board = c.position;
-    run_totals totals{0, 0, 0, 1};
-    const std::string message = score_game(c.winner, c.cube, totals);
+    const table end = ended(c);
+    ASSERT_TRUE(end.over());
+    run_totals totals{0, 0, 0};
+    const std::string message = score_game(end.state(), totals);
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(c.winner == BLACK ? totals.black_points : totals.white_points, c.points);
     EXPECT_EQ(c.winner == BLACK ? totals.white_points : totals.black_points, 0);
@@ -33,32 +72,40 @@ TEST_P(Scoring, KindTimesCube)
 INSTANTIATE_TEST_SUITE_P(
     Wins, Scoring,
     ::testing::Values(
-        score_case{"BlackSingle", BLACK, make_board({{3, 10, 0}}), 1, 1, "Black wins. Another game? "},
-        score_case{"BlackGammon", BLACK, make_board({{3, 15, 0}}), 1, 2, "Black wins a gammon! Another game? "},
-        score_case{"BlackGammonCube8", BLACK, make_board({{18, 15, 0}}), 8, 16, "Black wins a gammon! Another game? "},
-        score_case{"BlackBackgammonHome", BLACK, make_board({{3, 14, 0}, {19, 1, 0}}), 1, 3,
-                   "Black wins a backgammon! Another game? "},
-        score_case{"BlackBackgammonBar64", BLACK, make_board({{25, 1, 0}}), 64, 192,
-                   "Black wins a backgammon! Another game? "},
-        score_case{"BlackByQuitWithCheckersLeft", BLACK, make_board({{20, 0, 3}, {22, 15, 0}}), 8, 8,
+        score_case{"BlackSingle", BLACK, ending::borne_off, make_board({{3, 10, 0}}), 1, 1,
                    "Black wins. Another game? "},
-        score_case{"WhiteSingle", WHITE, make_board({{20, 0, 14}}), 1, 1, "White wins. Another game? "},
-        score_case{"WhiteGammon", WHITE, make_board({{20, 0, 15}}), 1, 2, "White wins a gammon! Another game? "},
-        score_case{"WhiteGammon64", WHITE, make_board({{7, 0, 15}}), 64, 128, "White wins a gammon! Another game? "},
-        score_case{"WhiteBackgammonHome8", WHITE, make_board({{6, 0, 1}}), 8, 24,
+        score_case{"BlackGammon", BLACK, ending::borne_off, make_board({{3, 15, 0}}), 1, 2,
+                   "Black wins a gammon! Another game? "},
+        score_case{"BlackGammonCube8", BLACK, ending::borne_off, make_board({{18, 15, 0}}), 8, 16,
+                   "Black wins a gammon! Another game? "},
+        score_case{"BlackBackgammonHome", BLACK, ending::borne_off, make_board({{3, 14, 0}, {19, 1, 0}}), 1, 3,
+                   "Black wins a backgammon! Another game? "},
+        score_case{"BlackBackgammonBar64", BLACK, ending::borne_off, make_board({{25, 1, 0}}), 64, 192,
+                   "Black wins a backgammon! Another game? "},
+        score_case{"BlackByQuitWithCheckersLeft", BLACK, ending::quit, make_board({{20, 0, 3}, {22, 15, 0}}), 8, 8,
+                   "Black wins. Another game? "},
+        score_case{"WhiteSingle", WHITE, ending::borne_off, make_board({{20, 0, 14}}), 1, 1,
+                   "White wins. Another game? "},
+        score_case{"WhiteGammon", WHITE, ending::borne_off, make_board({{20, 0, 15}}), 1, 2,
+                   "White wins a gammon! Another game? "},
+        score_case{"WhiteGammon64", WHITE, ending::borne_off, make_board({{7, 0, 15}}), 64, 128,
+                   "White wins a gammon! Another game? "},
+        score_case{"WhiteBackgammonHome8", WHITE, ending::borne_off, make_board({{6, 0, 1}}), 8, 24,
                    "White wins a backgammon! Another game? "},
-        score_case{"WhiteBackgammonBar", WHITE, make_board({{0, 0, 1}, {20, 0, 2}}), 1, 3,
+        score_case{"WhiteBackgammonBar", WHITE, ending::borne_off, make_board({{0, 0, 1}, {20, 0, 2}}), 1, 3,
                    "White wins a backgammon! Another game? "},
-        score_case{"WhiteByDeclineWithCheckersLeft", WHITE, make_board({{5, 2, 0}, {3, 0, 15}}), 64, 64,
-                   "White wins. Another game? "}),
+        // The cube is offered at 32, the highest value a double can start from.
+        score_case{"WhiteByDeclineWithCheckersLeft", WHITE, ending::passed, make_board({{5, 2, 0}, {3, 0, 15}}), 32,
+                   32, "White wins. Another game? "}),
     [](const ::testing::TestParamInfo<score_case>& info) { return std::string(info.param.name); });
 
 TEST(Scoring, TotalsDoNotWrap)
 {
-    board = make_board({{25, 1, 0}});
-    run_totals totals{0, 0, 32700, 1};
+    const table end =
+        ended(score_case{"BlackBackgammonBar64", BLACK, ending::borne_off, make_board({{25, 1, 0}}), 64, 192, ""});
+    run_totals totals{0, 0, 32700};
     for (int i = 0; i < 10; ++i)
-        score_game(BLACK, 64, totals);
+        score_game(end.state(), totals);
     EXPECT_EQ(totals.black_points, 32700 + 10 * 192);
 }
 

@@ -170,7 +170,7 @@ TEST(StartRun, CountedRunSeedsWithTheCountAndWritesNothing)
     EXPECT_EQ(s.white_is_computer, 1);
     EXPECT_EQ(s.black_is_computer, 1);
     EXPECT_EQ(s.flip_display, 0);
-    EXPECT_EQ(random_state(), 3u);
+    EXPECT_EQ(s.dice_stream, seeded_stream(3));
     for (int r = 0; r < SCREEN_ROWS; ++r)
         EXPECT_EQ(row_trimmed(r), "");
 }
@@ -211,8 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ColourQuestion,
 TEST(StartRun, KeyAlreadyWaitingSeedsWithZero)
 {
     fresh_console("xb");
-    start_run(0);
-    EXPECT_EQ(random_state(), 0u);
+    EXPECT_EQ(start_run(0).dice_stream, seeded_stream(0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "engine/random.h"
 #include "game/match.h"
@@ -43,7 +44,7 @@ const console_backend impatient_terminal = {impatient_next_key, no_present, null
 
 struct run_outcome {
     run_totals totals;
-    std::uint32_t random_state;
+    std::vector<random_stream> streams;  // the game's random stream at the end of each turn
     screen_model final_screen;
 };
 
@@ -55,8 +56,11 @@ run_outcome run_two_games(bool paced)
     pauses_by_length.clear();
     waits = 0;
     const switches_scope switches(0, paced);
-    const run_totals totals = run_match(command_options{.games_wanted = 2});
-    return run_outcome{totals, random_state(), screen()};
+    std::vector<random_stream> streams;
+    game_hooks hooks;
+    hooks.turn_ended = [&streams](const table& t) { streams.push_back(t.state().dice); };
+    const run_totals totals = run_match(command_options{.games_wanted = 2}, hooks);
+    return run_outcome{totals, streams, screen()};
 }
 
 TEST(Pacing, ChangesOnlyTheTiming)
@@ -68,7 +72,8 @@ TEST(Pacing, ChangesOnlyTheTiming)
     EXPECT_EQ(paced.totals.games_played, 2) << "the keys typed during the games answered nothing";
     EXPECT_EQ(paced.totals.white_points, plain.totals.white_points);
     EXPECT_EQ(paced.totals.black_points, plain.totals.black_points);
-    EXPECT_EQ(paced.random_state, plain.random_state) << "the same random numbers, so the same games";
+    EXPECT_FALSE(plain.streams.empty());
+    EXPECT_EQ(paced.streams, plain.streams) << "the same random numbers, so the same games";
     EXPECT_EQ(std::memcmp(&paced.final_screen, &plain.final_screen, sizeof(screen_model)), 0);
 
     // The opening rolls alone flicker through 52 faces a game; the end

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/game_codes.h"
+#include "engine/table.h"
+#include "ui/notation.h"
 
 #include "test_support.h"
 
@@ -24,13 +26,32 @@ std::string left_column(int line, const std::string& record)
     return text;
 }
 
+// A game's record and the position it has reached. A roll's move, written
+// in velk's notation, is played on the position as the game plays it, so
+// that its steps carry their hits.
+struct replay {
+    game_record g;
+    board_array position = starting_board();
+
+    void roll(colour_code side, int die1, int die2, const char* text)
+    {
+        checker_move m{side, 0, {}};
+        if (*text != '\0') {
+            EXPECT_TRUE(read_move_quietly(side, text, m)) << text;
+        }
+        m.side = side;
+        play_move(position, m);
+        record_event(g, roll_event{side, die1, die2, m});
+    }
+};
+
 // The one record that a roll by `side` writes, read from its column.
 std::string roll_record(const board_array& b, colour_code side, int die1, int die2, const char* move)
 {
-    game_record g;
-    g.board = b;
+    replay r{game_record{}, b};
+    game_record& g = r.g;
     g.slot = code_of(side);  // the side's own column on the first line
-    record_event(g, roll_event{side, die1, die2, move});
+    r.roll(side, die1, die2, move);
     if (side == BLACK) {
         EXPECT_EQ(g.text.back(), '\n');
         return g.text.substr(0, g.text.size() - 1);
@@ -113,8 +134,9 @@ std::string velk_move(colour_code side, int die1, int die2, const std::string& m
 }
 
 // The events of one record of a GNU Backgammon match file column.
-void replay_record(game_record& g, colour_code side, std::string record)
+void replay_record(replay& r, colour_code side, std::string record)
 {
+    game_record& g = r.g;
     static const std::regex roll(R"(^(\d)(\d): ?(.*)$)");
     static const std::regex wins(R"(^Wins (\d+) points?$)");
     while (!record.empty() && record.back() == ' ')
@@ -128,14 +150,14 @@ void replay_record(game_record& g, colour_code side, std::string record)
         const int d1 = std::stoi(m[1]);
         const int d2 = std::stoi(m[2]);
         const std::string move = velk_move(side, d1, d2, m[3]);
-        record_event(g, roll_event{side, d1, d2, move.c_str()});
+        r.roll(side, d1, d2, move.c_str());
     } else if (record.rfind("Doubles", 0) == 0) {
         record_event(g, double_event{side});
     } else if (record == "Takes") {
         record_event(g, answer_event{side, true});
     } else if (record.rfind("Drops", 0) == 0) {
         record_event(g, answer_event{side, false});
-        replay_record(g, side == WHITE ? BLACK : WHITE, record.substr(5));
+        replay_record(r, side == WHITE ? BLACK : WHITE, record.substr(5));
     } else if (std::regex_match(record, m, wins)) {
         record_event(g, win_event{side, std::stoi(m[1])});
     } else {
@@ -158,27 +180,28 @@ TEST(MatchRecord, WritesWhatGnubgExportsForTheSameGames)
     std::istringstream lines(expected);
     std::string line;
     std::string written;
-    game_record g;
+    replay r;
     int game = 0;
     while (std::getline(lines, line)) {
         if (line.rfind(" Game ", 0) == 0) {
             if (game > 0)
-                written += record_text(g);
+                written += record_text(r.g);
             int white = 0;
             int black = 0;
             std::getline(lines, line);
             std::sscanf(line.c_str(), " White : %d Black : %d", &white, &black);
-            record_event(g, ++game, game_start_event{white, black});
+            record_event(r.g, ++game, game_start_event{white, black});
+            r.position = starting_board();
             continue;
         }
         const std::size_t bracket = line.find(')');
         const bool numbered = bracket != std::string::npos && bracket < 4;
         const std::string left = numbered ? line.substr(5, 28) : line.substr(0, std::min<std::size_t>(line.size(), 33));
         const std::string right = line.size() > 33 ? line.substr(33) : "";
-        replay_record(g, WHITE, left);
-        replay_record(g, BLACK, right);
+        replay_record(r, WHITE, left);
+        replay_record(r, BLACK, right);
     }
-    written += record_text(g);
+    written += record_text(r.g);
     EXPECT_EQ(written, expected);
     EXPECT_EQ(game, 4);
 }
@@ -188,10 +211,10 @@ TEST(MatchRecord, WritesWhatGnubgExportsForTheSameGames)
 TEST(MatchRecord, EndsOfGames)
 {
     auto opened = [] {
-        game_record g;
-        record_event(g, 3, game_start_event{4, 11});
-        record_event(g, roll_event{BLACK, 6, 2, "1/6 12/2"});
-        return g;
+        replay r;
+        record_event(r.g, 3, game_start_event{4, 11});
+        r.roll(BLACK, 6, 2, "1/6 12/2");
+        return r;
     };
     const std::string head = " Game 3\n White : 4" + std::string(22, ' ') + "Black : 11\n" + left_column(1, "") +
                              "62: 24/18 13/11 \n";
@@ -199,61 +222,61 @@ TEST(MatchRecord, EndsOfGames)
     const std::string white_wins = std::string(6, ' ') + "Wins ";
     struct end_case {
         const char* name;
-        void (*events)(game_record&);
+        void (*events)(replay&);
         std::string tail;
     };
     const end_case cases[] = {
-        {"White quits", [](game_record& g) { record_event(g, win_event{BLACK, 1}); }, black_wins + "1 point\n\n"},
+        {"White quits", [](replay& r) { record_event(r.g, win_event{BLACK, 1}); }, black_wins + "1 point\n\n"},
         {"Black quits after White's move",
-         [](game_record& g) {
-             record_event(g, roll_event{WHITE, 3, 1, "8/3 6/1"});
-             record_event(g, win_event{WHITE, 4});
+         [](replay& r) {
+             r.roll(WHITE, 3, 1, "8/3 6/1");
+             record_event(r.g, win_event{WHITE, 4});
          },
          left_column(2, "31: 8/5 6/5 ") + "\n" + white_wins + "4 points\n\n"},
         {"White doubles, Black drops",
-         [](game_record& g) {
-             record_event(g, double_event{WHITE});
-             record_event(g, answer_event{BLACK, false});
-             record_event(g, win_event{WHITE, 1});
+         [](replay& r) {
+             record_event(r.g, double_event{WHITE});
+             record_event(r.g, answer_event{BLACK, false});
+             record_event(r.g, win_event{WHITE, 1});
          },
          left_column(2, " Doubles => 2") + " Drops\n" + white_wins + "1 point\n\n"},
         {"White is shut out, Black doubles and takes, White drops",
-         [](game_record& g) {
-             record_event(g, shut_out_event{WHITE});
-             record_event(g, double_event{BLACK});
-             record_event(g, answer_event{WHITE, true});
-             record_event(g, roll_event{BLACK, 2, 1, "12/2 12/1"});
-             record_event(g, double_event{WHITE});
-             record_event(g, answer_event{BLACK, false});
-             record_event(g, win_event{WHITE, 2});
+         [](replay& r) {
+             record_event(r.g, shut_out_event{WHITE});
+             record_event(r.g, double_event{BLACK});
+             record_event(r.g, answer_event{WHITE, true});
+             r.roll(BLACK, 2, 1, "12/2 12/1");
+             record_event(r.g, double_event{WHITE});
+             record_event(r.g, answer_event{BLACK, false});
+             record_event(r.g, win_event{WHITE, 2});
          },
          left_column(2, "66: ") + " Doubles => 2\n" + left_column(3, " Takes") + "21: 13/11 13/12 \n" +
              left_column(4, " Doubles => 4") + " Drops\n" + white_wins + "2 points\n\n"},
         {"Black doubles, White drops",
-         [](game_record& g) {
-             record_event(g, roll_event{WHITE, 4, 3, "24/4 24/3"});
-             record_event(g, double_event{BLACK});
-             record_event(g, answer_event{WHITE, false});
-             record_event(g, win_event{BLACK, 1});
+         [](replay& r) {
+             r.roll(WHITE, 4, 3, "24/4 24/3");
+             record_event(r.g, double_event{BLACK});
+             record_event(r.g, answer_event{WHITE, false});
+             record_event(r.g, win_event{BLACK, 1});
          },
          left_column(2, "43: 24/20 24/21 ") + " Doubles => 2\n" +
              left_column(3, " Drops" + std::string(23, ' ') + "Wins 1 point") + "\n\n"},
         {"unfinished after White's move",
-         [](game_record& g) { record_event(g, roll_event{WHITE, 5, 5, "13/5/5 6/5/5"}); },
+         [](replay& r) { r.roll(WHITE, 5, 5, "13/5/5 6/5/5"); },
          left_column(2, "55: 13/8 8/3 6/1* 1/0") + "\n"},  // Black left a blot on White's 1-point
         {"a position loaded at Black's turn",
-         [](game_record& g) {
-             record_event(g, roll_event{WHITE, 4, 2, "8/4 6/2"});
-             record_event(g, load_event{"4HPwATDgc/ABMA"});
-             record_event(g, roll_event{BLACK, 4, 2, "1/4 1/2"});
-             record_event(g, win_event{WHITE, 3});
+         [](replay& r) {
+             r.roll(WHITE, 4, 2, "8/4 6/2");
+             record_event(r.g, load_event{"4HPwATDgc/ABMA"});
+             r.roll(BLACK, 4, 2, "1/4 1/2");
+             record_event(r.g, win_event{WHITE, 3});
          },
          left_column(2, "42: 8/4 6/4 ") + "\n; Position ID 4HPwATDgc/ABMA loaded, the rest of this game is not recorded\n"},
     };
     for (const end_case& c : cases) {
-        game_record g = opened();
-        c.events(g);
-        EXPECT_EQ(record_text(g), head + c.tail) << c.name;
+        replay r = opened();
+        c.events(r);
+        EXPECT_EQ(record_text(r.g), head + c.tail) << c.name;
     }
 }
 

@@ -61,7 +61,8 @@ protected:
     game_hooks hooks;
 };
 
-const roll_event first_roll{WHITE, 3, 1, "8/3 6/1"};
+// White's opening 3-1, 8/3 6/1 in velk's notation.
+const roll_event first_roll{WHITE, 3, 1, checker_move{WHITE, 2, {checker_step{8, 3}, checker_step{6, 1}}}};
 
 // Nothing recorded, nothing on the disk: the file comes with the first turn
 // (so a kill -9 before it leaves none), or with a game that ends before one.
