@@ -15,11 +15,33 @@ checker_move steps_of(std::initializer_list<checker_step> steps)
     return m;
 }
 
+// The positions the sequences below set, by the index their set_position
+// actions name.
+std::vector<board_array>& positions_to_set()
+{
+    static std::vector<board_array> positions;
+    return positions;
+}
+
+table_action position_set(const board_array& b, colour_code side)
+{
+    table_action a = table_action::of(action_kind::set_position);
+    a.position = static_cast<int>(positions_to_set().size());
+    a.side = side;
+    positions_to_set().push_back(b);
+    return a;
+}
+
 // Applies the action as the game does: a roll is drawn from the table's
 // random stream, which moves on (here by one draw) before it is applied;
-// the action keeps the stream as it was before the draw.
+// the action keeps the stream as it was before the draw. A position is set
+// through set_position.
 void play(table& t, table_action a)
 {
+    if (a.kind == action_kind::set_position) {
+        t.set_position(positions_to_set()[static_cast<std::size_t>(a.position)], a.side);
+        return;
+    }
     if (a.kind == action_kind::opening_roll || a.kind == action_kind::roll) {
         a.drawn_from = t.state().dice;
         t.dice().number();
@@ -111,7 +133,7 @@ const std::vector<sequence_case>& sequences()
         {"a quit gives the other side a single game",
          {a::opening(2, 6, {}), a::of(action_kind::quit)}, starting_position(), WON_BY_WHITE, 1, 0, 1},
         {"a position set, then the last checker borne off wins a gammon",
-         {a::position_set(make_board({{1, 1, 0}, {12, 0, 15}}), WHITE), a::rolled(3, 1, {}),
+         {position_set(make_board({{1, 1, 0}, {12, 0, 15}}), WHITE), a::rolled(3, 1, {}),
           a::moved(steps_of({{1, 3}}))},
          make_board({{12, 0, 15}}), WON_BY_WHITE, 2, 0, 1},
     };

@@ -306,7 +306,7 @@ TEST(MatchRecord, AGameQuitBeforeItsFirstMove)
 
         // The same roll recorded as a turn of its own is not written twice.
         game_record played = g;
-        record_event(played, roll_event{c.opening.side, c.opening.die1, c.opening.die2, ""});
+        record_event(played, roll_event{c.opening.side, c.opening.die1, c.opening.die2, checker_move{}});
 
         record_event(g, win_event{opponent(c.opening.side), 1});
         EXPECT_EQ(record_text(g), head + c.quit) << c.name;
