@@ -1,12 +1,16 @@
-// Feeds arbitrary text to the roll-prompt interpreter, with its dialogues
-// (the quit and double questions, load lines, typed keys) answered from the
-// rest of the input, on a random position and cube state.
+// Feeds arbitrary text to the roll-prompt interpreter on a table with a
+// random position and cube state, and carries out what it answers as the
+// game does (a quit, a double offered and its answer, a position loaded),
+// with the dialogues (the quit and double questions, load lines, typed keys)
+// answered from the rest of the input.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/board.h"
 #include "engine/random.h"
+#include "engine/table.h"
+#include "game/cube_exchange.h"
 #include "screen/console.h"
 #include "ui/command.h"
 #include "ui/settings.h"
@@ -21,15 +25,35 @@ void check(bool ok)
 
 // A plausible position from the fuzz bytes: each side's checkers scattered
 // over its own points, never both colours on one point.
-void set_position(const std::uint8_t* bytes, std::size_t n)
+board_array position_of(const std::uint8_t* bytes, std::size_t n)
 {
-    clear_board();
+    board_array b{};
     for (std::size_t i = 0; i < n; ++i) {
         const colour_code colour = (bytes[i] & 0x80) ? BLACK : WHITE;
         const int point = colour == WHITE ? 1 + bytes[i] % 25 : bytes[i] % 25;
-        if (point >= 1 && point <= 24 && count_of(board[point], opponent(colour)) > 0)
+        if (point >= 1 && point <= 24 && count_of(b[point], opponent(colour)) > 0)
             continue;
-        ++count_of(board[point], colour);
+        ++count_of(b[point], colour);
+    }
+    return b;
+}
+
+// The game's part of a command: what changes the game goes to the table.
+void carry_out(command_result result, turn_context& c, table& game, bool computer_answers)
+{
+    switch (result) {
+    case command_result::quit:
+        game.apply(table_action::of(action_kind::quit));
+        break;
+    case command_result::double_offered:
+        offer_double(game, computer_answers, c.flip_display);
+        break;
+    case command_result::loaded:
+        if (c.loaded != game.position())
+            game.apply(table_action::position_set(c.loaded, game.state().on_roll));
+        break;
+    default:
+        break;
     }
 }
 
@@ -40,12 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4)
         return 0;
     static const int cube_values[] = {1, 2, 4, 8, 16, 32, 64};
-    int cube_value = cube_values[data[0] % 7];
-    cube_owner_code cube_owner = static_cast<cube_owner_code>(data[1] % 3);
-    const int roll1 = (data[1] / 3) % 6 + 1;
-    const int roll2 = (data[1] / 18) % 6 + 1;
+    table_state start;
+    start.cube_value = cube_values[data[0] % 7];
+    start.cube_owner = static_cast<cube_owner_code>(data[1] % 3);
+    start.die1 = (data[1] / 3) % 6 + 1;
+    start.die2 = (data[1] / 18) % 6 + 1;
     const int debug = (data[2] >> 4) % 5;
-    const colour_code mover = (data[2] & 1) != 0 ? BLACK : WHITE;
+    start.on_roll = (data[2] & 1) != 0 ? BLACK : WHITE;
     const bool white_is_computer = ((data[2] >> 1) & 1) != 0;
     const bool black_is_computer = ((data[2] >> 2) & 1) != 0;
     const bool flip = ((data[2] >> 3) & 1) != 0;
@@ -54,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     size -= 4;
     if (size < position_bytes)
         return 0;
-    set_position(data, position_bytes);
+    start.points = position_of(data, position_bytes);
+    start.first_turn = false;
+    start.dice = seeded_stream(1);
     data += position_bytes;
     size -= position_bytes;
 
@@ -70,29 +97,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     reset_screen();
     const switches_scope switches(debug);
-    seed_random(1);
 
-    game_result_code game_result = GAME_GOES_ON;
-    int die1 = roll1;
-    int die2 = roll2;
-    turn_context c{.pre_command = pre_command, .cube_owner = cube_owner, .cube_value = cube_value,
-                   .flip_display = flip, .turn = mover, .game_result = game_result, .die1 = die1, .die2 = die2,
-                   .black_is_computer = black_is_computer, .white_is_computer = white_is_computer};
+    table game(start);
+    turn_context c{pre_command, game, game.dice(), flip};
+    const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;
     try {
         result = do_command(c);
+        carry_out(result, c, game, computer_answers);
     } catch (const end_of_input&) {
     }
 
     check(result == command_result::go_on || result == command_result::ask_again ||
-          result == command_result::not_understood);
-    check(game_result == GAME_GOES_ON || game_result == WON_BY_WHITE || game_result == WON_BY_BLACK);
-    check(code_of(cube_owner) >= 0 && code_of(cube_owner) <= 2);
-    check(cube_value >= 1 && cube_value <= 64 && (cube_value & (cube_value - 1)) == 0);
-    check(die1 == roll1 && die2 == roll2);
+          result == command_result::not_understood || result == command_result::quit ||
+          result == command_result::double_offered || result == command_result::loaded);
+    const table_state& now = game.state();
+    check(now.result == GAME_GOES_ON || now.result == WON_BY_WHITE || now.result == WON_BY_BLACK);
+    check(code_of(now.cube_owner) >= 0 && code_of(now.cube_owner) <= 2);
+    check(now.cube_value >= 1 && now.cube_value <= 64 && (now.cube_value & (now.cube_value - 1)) == 0);
+    check(now.die1 == start.die1 && now.die2 == start.die2);
     check(debug_level == debug || (debug_level >= 0 && debug_level <= 3));
-    for (const point_counts& p : board)
+    for (const point_counts& p : now.points)
         check(p.white >= 0 && p.black >= 0 && p.hits == 0);
     return 0;
 }

@@ -1,12 +1,16 @@
-// Feeds arbitrary move text to do_move on positions, rolls and turns taken
-// from the first bytes of the input, and checks that the live board stays
-// sound: no negative count, no checker gained, nothing changed on a rejection.
+// Feeds arbitrary move text to read_move on positions, rolls and turns
+// taken from the first bytes of the input; a move it accepts is shown with
+// show_move and played on a table, as the game plays a move. Checks that
+// the position stays sound: no negative count, no checker gained, the
+// number of steps the roll requires, and nothing changed on a rejection.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "engine/board.h"
 #include "engine/game_codes.h"
+#include "engine/move.h"
+#include "engine/table.h"
 #include "screen/console.h"
 #include "ui/board_display.h"
 #include "ui/notation.h"
@@ -26,10 +30,10 @@ void check(bool ok)
         __builtin_trap();
 }
 
-int total(colour_code colour)
+int total(const board_array& b, colour_code colour)
 {
     int t = 0;
-    for (const auto& p : board)
+    for (const auto& p : b)
         t += count_of(p, colour);
     return t;
 }
@@ -38,9 +42,9 @@ int total(colour_code colour)
 // that would put a checker off its colour's points, or a sixteenth on the
 // board, place nothing. Both colours may share a point (no position in play
 // can, but the move check must hold on any board).
-void set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
+board_array set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
 {
-    clear_board();
+    board_array b{};
     int placed[2] = {0, 0};
     for (std::size_t k = 0; k < count; ++k) {
         const colour_code colour = (bytes[k] & 1) != 0 ? BLACK : WHITE;
@@ -50,8 +54,9 @@ void set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
         if (!in_range || placed_of_colour >= 15)
             continue;
         ++placed_of_colour;
-        move_checker(-1, point, colour, flip);
+        move_checker(b, -1, point, colour, flip);
     }
+    return b;
 }
 
 }  // namespace
@@ -61,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < HEADER)
         return 0;
     const std::uint8_t flags = data[0];
+    const colour_code mover = (flags & 1) != 0 ? BLACK : WHITE;
     const bool flip = ((flags >> 1) & 1) != 0;
     const int die1 = data[1] % 6 + 1;
     const int die2 = data[2] % 6 + 1;
@@ -72,27 +78,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set_console_backend(&endless_keys);
     reset_screen();
     set_debug_level((flags & 4) != 0 ? 4 : 0);
-    set_up(data + HEADER, checkers, flip);
+    table_state start;
+    start.points = set_up(data + HEADER, checkers, flip);
+    start.on_roll = mover;
+    start.die1 = die1;
+    start.die2 = die2;
+    start.first_turn = false;
+    table game(start);
 
     const char* begin = reinterpret_cast<const char*>(data + HEADER + checkers);
     const std::string text(begin, size - HEADER - checkers);  // stops at the first NUL below
 
-    const board_array before = board;
-    const int white_before = total(WHITE);
-    const int black_before = total(BLACK);
-    const int steps = do_move((flags & 1) != 0 ? BLACK : WHITE, die1, die2, text.c_str(), required, flip);
+    checker_move move;
+    const bool accepted = read_move(game.position(), mover, die1, die2, text.c_str(), required, move);
+    if (accepted) {
+        show_move(game.position(), move, flip);
+        game.apply(table_action::moved(move));
+    }
 
-    for (const auto& p : board) {
+    const board_array& after = game.position();
+    for (const auto& p : after) {
         check(p.white >= 0 && p.black >= 0);
         check(p.hits == 0);
     }
-    check(board[0].white == 0 && board[25].black == 0);
-    check(total(WHITE) <= white_before && total(BLACK) <= black_before);
-    if (steps == 0) {
-        for (int p = 0; p < BOARD_POINTS; ++p)
-            check(board[p].white == before[p].white && board[p].black == before[p].black);
+    check(after[0].white == 0 && after[25].black == 0);
+    check(total(after, WHITE) <= total(start.points, WHITE) && total(after, BLACK) <= total(start.points, BLACK));
+    if (accepted) {
+        check(move.side == mover && move.count == required && move.count >= 1);
     } else {
-        check(steps == required);
+        check(game.history().empty());
+        for (int p = 0; p < BOARD_POINTS; ++p)
+            check(after[p].white == start.points[p].white && after[p].black == start.points[p].black);
     }
     set_debug_level(0);
     return 0;

@@ -1,9 +1,10 @@
 // Runs the whole program headless on fuzz data: the first line holds the
 // command-line words, the rest is everything typed (keys and lines). A first
-// word "#n" is no argument but a seed for the generator, set after the first
-// turn (start-up seeds it from the -G count or the key wait), so that the
-// games after it are any games at all. The run ends at the end of the
-// input, or after a bounded number of turns.
+// word "#n" is no argument but a seed for the game's random stream, set
+// after the first turn (start-up seeds it from the -G count or the key
+// wait), so that the games after it are any games at all. The run ends at
+// the end of the input, or after a bounded number of turns. After every
+// turn the position must be sound.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
+#include "engine/table.h"
 #include "game/game.h"
 #include "game/match.h"
 #include "game/options.h"
@@ -27,13 +29,17 @@ std::uint16_t seed = 0;
 // Thrown after too many turns and caught here, above the run.
 struct turn_limit {};
 
-void count_turn()
+void count_turn(const table& game)
 {
-    for (const point_counts& p : board)
+    for (const point_counts& p : game.position())
         if (p.white < 0 || p.black < 0 || p.hits != 0)
             __builtin_trap();
+    // The hook sees the table read-only; the seed reaches into it, as the
+    // run's own seeding is done before any hook could set one. The table is
+    // play's own and not const, and the games after this one go on from
+    // its stream.
     if (++turns == 1 && seeded)
-        seed_random(seed);
+        const_cast<table&>(game).dice() = seeded_stream(seed);
     if (turns > 5000)
         throw turn_limit{};
 }
@@ -72,8 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const switches_scope switches(options.debug_level, options.paced);
 
-    clear_board();
-    seed_random(1);
     turns = 0;
     use_scripted_input(input.data(), false, input.size());
     reset_screen();

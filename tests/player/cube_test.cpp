@@ -8,7 +8,7 @@
 
 namespace {
 
-// Puts checkers of `colour` on the live board so that its pip count is
+// Puts checkers of `colour` on the test's board so that its pip count is
 // `pips`: as many 25-pip checkers (on the bar) as fit, then one for the rest.
 void add_pips(colour_code colour, int pips)
 {

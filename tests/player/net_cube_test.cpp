@@ -1,5 +1,5 @@
 // The level-2 player's doubling window: a table of the network's chances and
-// the decisions they must give, and the decisions on the live board.
+// the decisions they must give, and the decisions on a position.
 #include "player/net_cube.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +55,13 @@ TEST(NetCube, WithoutGammonsTheWindowOpensNearSeventyPercent)
     EXPECT_FLOAT_EQ(last_take, 0.785f);  // the doubler's chances: the taker has 21.5 %
 }
 
-TEST(NetCube, LiveBoardDecisionsKeepTheCubeRules)
+TEST(NetCube, PositionDecisionsKeepTheCubeRules)
 {
-    board = board_array{};
-    board[1].black = 15;
-    board[24].white = 15;
-    EXPECT_FALSE(net_want_double(board, BLACK, CUBE_WHITE, 2)) << "the opponent holds the cube";
-    EXPECT_FALSE(net_want_double(board, BLACK, CUBE_CENTRED, 64)) << "the cube goes no higher";
+    board_array position{};
+    position[1].black = 15;
+    position[24].white = 15;
+    EXPECT_FALSE(net_want_double(position, BLACK, CUBE_WHITE, 2)) << "the opponent holds the cube";
+    EXPECT_FALSE(net_want_double(position, BLACK, CUBE_CENTRED, 64)) << "the cube goes no higher";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(NetPlayer, ScoresEachPositionTheRollReachesOnce)
         const std::vector<board_array> reached = finder.find(b, colour, die1, die2).positions;
         EXPECT_EQ(sorted_unique(walked), sorted_unique(reached)) << "roll " << die1 << "-" << die2;
         EXPECT_EQ(net_positions_scored(), static_cast<int>(reached.size()));
-        EXPECT_EQ(board, b) << "the search leaves the live board as it was";
+        EXPECT_EQ(board, b) << "the search leaves the position as it was";
     }
 }
 
@@ -54,8 +54,10 @@ TEST(NetPlayer, PlaysMovesTheParserAccepts)
         if (count == 0)
             continue;
         char text[80];
-        net_search(board, colour, die1, die2, count, text);
-        ASSERT_NE(do_move(colour, die1, die2, text, count, false), 0) << text << " roll " << die1 << "-" << die2;
+        const checker_move searched = net_search(board, colour, die1, die2, count, text);
+        checker_move read;
+        ASSERT_TRUE(read_move(board, colour, die1, die2, text, count, read)) << text << " roll " << die1 << "-" << die2;
+        EXPECT_EQ(read, searched) << text << ": the move played is the move written";
         ++moves;
     }
     EXPECT_GT(moves, 1000);
@@ -69,16 +71,18 @@ TEST(NetPlayer, TheLevelPicksThePlayer)
     char expected[80];
     int count = 2;
 
-    computer_choose_move(board, BLACK, 6, 5, count, true, chosen);
+    const checker_move book = computer_choose_move(board, BLACK, 6, 5, count, true, chosen);
     first(6, 5, BLACK, expected);
     EXPECT_STREQ(chosen, expected) << "level 1 opens from its book";
-    computer_choose_move(board, BLACK, 4, 2, count, false, chosen);
+    EXPECT_EQ(book.count, 0) << "the book's move is only its text";
+    const checker_move searched = computer_choose_move(board, BLACK, 4, 2, count, false, chosen);
     search_black(board, 4, 2, CHOOSE_MOVE, count, expected);
     EXPECT_STREQ(chosen, expected) << "level 1 searches after";
+    EXPECT_EQ(searched, classic_search(board, BLACK, 4, 2, count, expected));
 
     set_computer_level(computer_level::network);
-    computer_choose_move(board, BLACK, 6, 5, count, true, chosen);
-    net_search(board, BLACK, 6, 5, count, expected);
+    const checker_move opening = computer_choose_move(board, BLACK, 6, 5, count, true, chosen);
+    EXPECT_EQ(opening, net_search(board, BLACK, 6, 5, count, expected));
     EXPECT_STREQ(chosen, expected) << "level 2 searches on its first move too";
     set_computer_level(computer_level::classic);
 }

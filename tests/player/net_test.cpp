@@ -103,14 +103,13 @@ struct search_positions {
 
 search_positions positions_of_search(const board_array& b, colour_code colour, int die1, int die2)
 {
-    board = b;
     searched.clear();
     searching_for = colour;
     int count = 0;
     char text[80] = "";
-    reference_search(colour, die1, die2, COUNT_DICE, count, text, record_candidate);
+    reference_search(b, colour, die1, die2, COUNT_DICE, count, text, record_candidate);
     if (count > 0)
-        reference_search(colour, die1, die2, CHOOSE_MOVE, count, text, record_candidate);
+        reference_search(b, colour, die1, die2, CHOOSE_MOVE, count, text, record_candidate);
     else
         searched.push_back(b);
     return {count, sorted_unique(searched)};

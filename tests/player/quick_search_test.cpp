@@ -41,9 +41,9 @@ search_result reference_result(colour_code colour, int d1, int d2)
         return score;
     };
     char text[80] = "";
-    reference_search(colour, d1, d2, COUNT_DICE, r.count, text, eval);
+    reference_search(board, colour, d1, d2, COUNT_DICE, r.count, text, eval);
     if (r.count > 0)
-        reference_search(colour, d1, d2, CHOOSE_MOVE, r.count, text, eval);
+        reference_search(board, colour, d1, d2, CHOOSE_MOVE, r.count, text, eval);
     r.text = text;
     return r;
 }
@@ -103,7 +103,7 @@ TEST(QuickSearch, EvaluationMatchesThePlainRules)
     EXPECT_GT(with_bar, 1000);
 }
 
-// The two walks, fed the same live boards and rolls: the search's scores
+// The two walks, fed the same positions and rolls: the search's scores
 // are checked against the reference evaluation of the positions the
 // reference walk scores, candidate by candidate. Every fourth position has
 // two or three of the mover's checkers on its bar.
@@ -158,7 +158,7 @@ TEST(QuickSearch, DumpedPositionsAreTheReferenceWalksAndTheMoveIsTheSame)
         const board_array random = random_scratch(rng);
         board_array pos = random;
         for (auto& p : pos)
-            p.hits = 0;  // the live board shows no hits
+            p.hits = 0;  // a position in play shows no hits
         const int d1 = std::uniform_int_distribution<int>(1, 6)(rng);
         const int d2 = std::uniform_int_distribution<int>(1, 6)(rng);
         for (colour_code colour : {BLACK, WHITE}) {

@@ -103,7 +103,7 @@ struct walk_state {
     board_array scratch;
     int dice[4];
     int starts[4];  // board numbering
-    int bar;        // the mover's checkers on its bar on the live board
+    int bar;        // the mover's checkers on its bar in the position searched
     int max_steps;  // 2, or 4 for a double
     int wanted;     // mode 1: the number of steps of a candidate
     const reference_evaluator* eval;
@@ -207,13 +207,13 @@ void choose_walk(walk_state& w, int depth)
 
 }  // namespace
 
-void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text,
-                      const reference_evaluator& eval)
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
+                      char* text, const reference_evaluator& eval)
 {
     walk_state w{};
     w.colour = colour;
-    w.scratch = board;
-    w.bar = count_of(board[colour == BLACK ? BLACK_BAR : WHITE_BAR], colour);
+    w.scratch = position;
+    w.bar = count_of(position[colour == BLACK ? BLACK_BAR : WHITE_BAR], colour);
     w.max_steps = die1 == die2 ? 4 : 2;
     w.eval = &eval;
     const int passes = die1 == die2 ? 1 : 2;
@@ -242,8 +242,9 @@ void reference_search(colour_code colour, int die1, int die2, int mode, int& cou
     write_move_text(w.best_starts, w.best_dice, count, text);
 }
 
-void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text)
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
+                      char* text)
 {
-    reference_search(colour, die1, die2, mode, count, text,
+    reference_search(position, colour, die1, die2, mode, count, text,
                      [colour](const board_array& s, int) { return static_cast<i16>(reference_eval(colour, s)); });
 }

@@ -19,11 +19,12 @@ int reference_eval(colour_code colour, const board_array& scratch);
 using reference_evaluator = std::function<i16(const board_array& scratch, int evaluated)>;
 
 // The plain walk of every sequence of legal steps with the primitives,
-// finished sequences checked with bar_rule_ok. Mode 0 sets `count`, mode 1
-// writes the first best move of `count` steps by `eval` into `text`. The
-// live board is read and left unchanged.
-void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text,
-                      const reference_evaluator& eval);
+// finished sequences checked with bar_rule_ok, in `position`, on a scratch
+// copy of it. Mode 0 sets `count`, mode 1 writes the first best move of
+// `count` steps by `eval` into `text`.
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
+                      char* text, const reference_evaluator& eval);
 
 // reference_search with reference_eval.
-void reference_search(colour_code colour, int die1, int die2, int mode, int& count, char* text);
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
+                      char* text);

@@ -45,7 +45,7 @@ struct outcome {
 };
 
 // Mode 0, then the walk with the scripted scorer and the first best when
-// the side can move, on `pos` as the live board.
+// the side can move, on `pos`.
 outcome run(colour_code colour, const board_array& pos, int d1, int d2)
 {
     board = pos;
@@ -59,7 +59,7 @@ outcome run(colour_code colour, const board_array& pos, int d1, int d2)
         walk_candidates(board, colour, d1, d2, count, scorer, best, search_hooks{});
         write_move_text(best.starts, best.dice, count, text);
     }
-    EXPECT_EQ(board, pos) << "the live board changed";
+    EXPECT_EQ(board, pos) << "the position searched changed";
     return {count, text};
 }
 
