@@ -1,12 +1,12 @@
 #include "player/book.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../test_support.h"
@@ -90,20 +90,18 @@ TEST(Book, EveryRollIsLegalAndUsesTheWholeRollForBothColours)
         }
 }
 
-// The message goes to standard output; the child sends it to standard error
-// so that the death test can read it.
-void first_to_stderr(int d1, int d2, colour_code colour)
+// Dice the book does not know (only dice outside 1 to 6) give no move: the
+// game then has no text to play and stops, as for any move that does not
+// read.
+TEST(Book, DiceOutsideTheTableGiveNoMove)
 {
-    std::fflush(stdout);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
+    for (const auto& [d1, d2, colour] : {std::tuple{3, 7, BLACK}, std::tuple{0, 4, WHITE}}) {
+        char text[80] = "untouched";
+        EXPECT_FALSE(first(d1, d2, colour, text)) << d1 << "-" << d2;
+        EXPECT_STREQ(text, "");
+    }
     char text[80];
-    first(d1, d2, colour, text);
-}
-
-TEST(BookDeathTest, DiceOutsideTheTablePanic)
-{
-    EXPECT_EXIT(first_to_stderr(3, 7, BLACK), ::testing::ExitedWithCode(1), "first: panic: die 7, 3 who 1$");
-    EXPECT_EXIT(first_to_stderr(0, 4, WHITE), ::testing::ExitedWithCode(1), "first: panic: die 4, 0 who 0$");
+    EXPECT_TRUE(first(4, 2, WHITE, text));
 }
 
 }  // namespace
