@@ -1,12 +1,13 @@
 // The level-2 player's neural network: encoding, evaluation and the equity.
 #include "player/net.h"
 
-#include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/fnv_hash.h"
 #include "engine/side_frame.h"
 #include "player/net_features.h"
+#include "player/net_layers.h"
 
 namespace {
 
@@ -27,70 +28,66 @@ int checkers_on(const net_side& side)
     return n;
 }
 
+// The units of a point by its count: n >= 1, n >= 2, n >= 3, (n - 3) / 2
+// beyond three; how many of them are not zero. A side has at most fifteen
+// checkers on a point; a larger count is worked out.
+struct point_units {
+    int count;
+    std::array<float, NET_POINT_UNITS> value;
+};
+
+constexpr int COUNTS_IN_TABLE = 16;
+
+constexpr point_units units_of(int n)
+{
+    point_units u{0, {0.0f, 0.0f, 0.0f, 0.0f}};
+    if (n >= 1)
+        u.value[u.count++] = 1.0f;
+    if (n >= 2)
+        u.value[u.count++] = 1.0f;
+    if (n >= 3)
+        u.value[u.count++] = 1.0f;
+    if (n >= 4)
+        u.value[u.count++] = static_cast<float>(n - 3) / 2.0f;
+    return u;
+}
+
+constexpr std::array<point_units, COUNTS_IN_TABLE> UNITS = [] {
+    std::array<point_units, COUNTS_IN_TABLE> table{};
+    for (int n = 0; n < COUNTS_IN_TABLE; ++n)
+        table[n] = units_of(n);
+    return table;
+}();
+
+// Room for the four units of a point whatever its count: a side adds at
+// most 17 inputs (one per checker up to the fourth on a point, the bar, the
+// off), two sides and the worked-out inputs 36.
+static_assert(2 * 17 + 2 + NET_POINT_UNITS <= std::tuple_size_v<decltype(net_inputs::index)>);
+
 void encode_side(const net_side& side, int base, net_inputs& in)
 {
+    for (int i = 1; i <= 24; ++i) {
+        const int n = side[i];
+        if (n == 0)
+            continue;
+        const point_units u = n < COUNTS_IN_TABLE ? UNITS[n] : units_of(n);
+        const int unit = base + (i - 1) * NET_POINT_UNITS;
+        for (int j = 0; j < NET_POINT_UNITS; ++j) {
+            in.index[in.count + j] = static_cast<std::int16_t>(unit + j);
+            in.value[in.count + j] = u.value[j];
+        }
+        in.count += u.count;
+    }
     auto add = [&](int index, float value) {
         in.index[in.count] = static_cast<std::int16_t>(base + index);
         in.value[in.count] = value;
         ++in.count;
     };
-    for (int i = 1; i <= 24; ++i) {
-        const int n = side[i];
-        if (n == 0)
-            continue;
-        const int unit = (i - 1) * NET_POINT_UNITS;
-        add(unit, 1.0f);
-        if (n >= 2)
-            add(unit + 1, 1.0f);
-        if (n >= 3)
-            add(unit + 2, 1.0f);
-        if (n >= 4)
-            add(unit + 3, static_cast<float>(n - 3) / 2.0f);
-    }
     if (side[0] != 0)
         add(24 * NET_POINT_UNITS, static_cast<float>(side[0]) / 2.0f);
     const int off = 15 - checkers_on(side);
     if (off != 0)
         add(24 * NET_POINT_UNITS + 1, static_cast<float>(off) / 15.0f);
-}
-
-// The logistic function on [-SIGMOID_RANGE, SIGMOID_RANGE] in steps of
-// 1 / SIGMOID_STEPS, read with linear interpolation; outside it, 0 or 1 to
-// within float precision. From a table: the same on every machine that runs
-// the same build, and a few times faster than the library's exp.
-constexpr int SIGMOID_RANGE = 16;
-constexpr int SIGMOID_STEPS = 128;
-constexpr int SIGMOID_SIZE = 2 * SIGMOID_RANGE * SIGMOID_STEPS + 2;
-
-struct sigmoid_table {
-    std::array<float, SIGMOID_SIZE> value;
-    sigmoid_table()
-    {
-        for (int i = 0; i < SIGMOID_SIZE; ++i) {
-            const double x = static_cast<double>(i) / SIGMOID_STEPS - SIGMOID_RANGE;
-            value[i] = static_cast<float>(1.0 / (1.0 + std::exp(-x)));
-        }
-    }
-
-    float at(float x) const
-    {
-        const float t = (x + static_cast<float>(SIGMOID_RANGE)) * static_cast<float>(SIGMOID_STEPS);
-        if (!(t > 0.0f))  // also a NaN
-            return value[0];
-        if (t >= static_cast<float>(SIGMOID_SIZE - 2))
-            return value[SIGMOID_SIZE - 1];
-        const int i = static_cast<int>(t);
-        const float f = t - static_cast<float>(i);
-        return value[i] + f * (value[i + 1] - value[i]);
-    }
-};
-
-// Made on the first evaluation: a run at level 1 never pays for its 4,098
-// calls of exp.
-const sigmoid_table& sigmoid()
-{
-    static const sigmoid_table table;
-    return table;
 }
 
 }  // namespace
@@ -141,7 +138,13 @@ float cubeless_equity(const net_outputs& o)
     return 2.0f * o[WIN] - 1.0f + o[WIN_GAMMON] + o[WIN_BACKGAMMON] - o[LOSE_GAMMON] - o[LOSE_BACKGAMMON];
 }
 
-net_activity evaluate_activity(const net_weights& w, const net_inputs& in)
+const sigmoid_table& sigmoid()
+{
+    static const sigmoid_table table;
+    return table;
+}
+
+void layers_portable(const net_weights& w, const net_inputs& in, net_activity& a)
 {
     std::array<float, NET_HIDDEN> sum = w.hidden_bias;
     for (int k = 0; k < in.count; ++k) {
@@ -151,24 +154,38 @@ net_activity evaluate_activity(const net_weights& w, const net_inputs& in)
             sum[h] += v * row[h];
     }
     const sigmoid_table& squash = sigmoid();
-    net_activity a;
     for (int h = 0; h < NET_HIDDEN; ++h)
         a.hidden[h] = squash.at(sum[h]);
-    // Eight partial sums per output, added in a fixed order: the compiler may
-    // keep them in vector registers without changing the result.
+    // Eight partial sums per output: the compiler may keep them in vector
+    // registers without changing the result.
     static_assert(NET_HIDDEN % 8 == 0);
     for (int o = 0; o < NET_OUTPUTS; ++o) {
         std::array<float, 8> part{};
         for (int h = 0; h < NET_HIDDEN; h += 8)
             for (int j = 0; j < 8; ++j)
                 part[j] += w.output[o][h + j] * a.hidden[h + j];
-        const float s = ((part[0] + part[1]) + (part[2] + part[3])) + ((part[4] + part[5]) + (part[6] + part[7]));
-        a.out[o] = squash.at(s + w.output_bias[o]);
+        a.out[o] = squash.at(output_sum(part) + w.output_bias[o]);
     }
+}
+
+bool net_path_available(net_path path) { return path == net_path::portable || avx2_available(); }
+
+net_path fastest_net_path() { return avx2_available() ? net_path::avx2 : net_path::portable; }
+
+net_activity evaluate_activity(const net_weights& w, const net_inputs& in, net_path path)
+{
+    net_activity a;
+    if (path == net_path::avx2 && avx2_available())
+        layers_avx2(w, in, a);
+    else
+        layers_portable(w, in, a);
     return a;
 }
 
-net_outputs evaluate(const net_weights& w, const net_position& p) { return evaluate_activity(w, encode(p)).out; }
+net_outputs evaluate(const net_weights& w, const net_position& p, net_path path)
+{
+    return evaluate_activity(w, encode(p), path).out;
+}
 
 std::uint64_t weights_checksum(const net_weights& w)
 {

@@ -81,8 +81,16 @@ struct net_activity {
     net_outputs out;
 };
 
-net_activity evaluate_activity(const net_weights& w, const net_inputs& in);
-net_outputs evaluate(const net_weights& w, const net_position& p);
+// Where the layers are worked out: plain code that any processor runs, or
+// AVX2 vectors where the processor has them. Both give the same bits.
+enum class net_path { portable, avx2 };
+bool net_path_available(net_path path);
+// AVX2 where the processor has it: the path taken unless one is named.
+net_path fastest_net_path();
+
+// A path this processor lacks is taken as the portable one.
+net_activity evaluate_activity(const net_weights& w, const net_inputs& in, net_path path = fastest_net_path());
+net_outputs evaluate(const net_weights& w, const net_position& p, net_path path = fastest_net_path());
 
 // FNV-1a over the bits of every weight, in the order of the struct.
 std::uint64_t weights_checksum(const net_weights& w);

@@ -1,40 +1,33 @@
 // The network's worked-out inputs: hit chances and the race.
 #include "player/net_features.h"
 
-#include <bit>
-
 namespace {
 
 using mask = std::uint32_t;
-
-bool has(mask m, int point) { return point >= 0 && point <= 24 && ((m >> point) & 1u) != 0; }
 
 // The hitter's view: its checkers (bit 0 its bar), the points the target
 // holds (blocked) and the target's blots, all in the hitter's numbering.
 struct shot_board {
     mask men;
-    mask blocked;
+    mask open;  // not blocked
     mask blots;
     int bar;
 };
 
-// A checker among `men` reaches a blot in up to `steps` steps of d, every
-// point it stops on on the way open.
-bool hits_in_steps(const shot_board& s, mask men, int d, int steps)
+mask bit(int point) { return mask{1} << point; }
+
+// The points that checkers on `from` reach in one to `steps` steps of d,
+// every point they stop on on the way open. A step from point p lands on
+// p + d: the masks move every checker at once.
+mask reached_in_steps(const shot_board& s, mask from, int d, int steps)
 {
-    for (mask blots = s.blots; blots != 0; blots &= blots - 1) {
-        const int q = std::countr_zero(blots);
-        for (int k = 1; k <= steps; ++k) {
-            const int p = q - k * d;
-            if (p < 0)
-                break;
-            if (k > 1 && has(s.blocked, p + d))
-                break;  // blocks every longer path as well
-            if (has(men, p))
-                return true;
-        }
+    mask landed = from << d;
+    mask reached = landed;
+    for (int k = 2; k <= steps; ++k) {
+        landed = (landed & s.open) << d;
+        reached |= landed;
     }
-    return false;
+    return reached;
 }
 
 bool hits_with_double(const shot_board& s, int d)
@@ -42,29 +35,26 @@ bool hits_with_double(const shot_board& s, int d)
     int steps = 4;
     mask men = s.men;
     if (s.bar > 0) {
-        if (has(s.blocked, d))
+        if ((s.open & bit(d)) == 0)
             return false;
-        if (has(s.blots, d))
+        if ((s.blots & bit(d)) != 0)
             return true;
         steps -= s.bar < 4 ? s.bar : 4;
-        men = (men & ~1u) | (1u << d);
+        men = (men & ~bit(0)) | bit(d);
     }
-    return steps > 0 && hits_in_steps(s, men, d, steps);
+    return steps > 0 && (reached_in_steps(s, men, d, steps) & s.blots) != 0;
 }
 
 bool hits_with_one_then_other(const shot_board& s, int first, int second)
 {
     // The single checker on the bar enters with `first`; then any checker,
     // the one that entered too, moves `second`.
-    if (has(s.blocked, first))
+    if ((s.open & bit(first)) == 0)
         return false;
-    if (has(s.blots, first))
+    if ((s.blots & bit(first)) != 0)
         return true;
-    const mask men = (s.men & ~1u) | (1u << first);
-    for (mask blots = s.blots; blots != 0; blots &= blots - 1)
-        if (has(men, std::countr_zero(blots) - second))
-            return true;
-    return false;
+    const mask men = (s.men & ~bit(0)) | bit(first);
+    return ((men << second) & s.blots) != 0;
 }
 
 bool hits_with(const shot_board& s, int d1, int d2)
@@ -72,18 +62,13 @@ bool hits_with(const shot_board& s, int d1, int d2)
     if (d1 == d2)
         return hits_with_double(s, d1);
     if (s.bar >= 2)
-        return has(s.blots, d1) || has(s.blots, d2);
+        return (s.blots & (bit(d1) | bit(d2))) != 0;
     if (s.bar == 1)
         return hits_with_one_then_other(s, d1, d2) || hits_with_one_then_other(s, d2, d1);
-    for (mask blots = s.blots; blots != 0; blots &= blots - 1) {
-        const int q = std::countr_zero(blots);
-        if (has(s.men, q - d1) || has(s.men, q - d2))
-            return true;
-        const int p = q - d1 - d2;
-        if (has(s.men, p) && (!has(s.blocked, p + d1) || !has(s.blocked, p + d2)))
-            return true;
-    }
-    return false;
+    // Either die alone, or both through either open point between.
+    const mask one = (s.men << d1) | (s.men << d2);
+    const mask both = ((s.men << d1) & s.open) << d2 | ((s.men << d2) & s.open) << d1;
+    return ((one | both) & s.blots) != 0;
 }
 
 }  // namespace
@@ -91,18 +76,20 @@ bool hits_with(const shot_board& s, int d1, int d2)
 float hit_chance(const net_side& hitter, const net_side& target)
 {
     shot_board s{0, 0, 0, hitter[0]};
+    mask blocked = 0;
     for (int k = 1; k <= 24; ++k) {
         const int n = target[25 - k];
         if (n >= 2)
-            s.blocked |= 1u << k;
+            blocked |= bit(k);
         else if (n == 1)
-            s.blots |= 1u << k;
+            s.blots |= bit(k);
     }
     if (s.blots == 0)
         return 0.0f;
+    s.open = ~blocked;
     for (int p = 0; p <= 24; ++p)
         if (hitter[p] > 0)
-            s.men |= 1u << p;
+            s.men |= bit(p);
     int rolls = 0;
     for (int d1 = 1; d1 <= 6; ++d1)
         for (int d2 = d1; d2 <= 6; ++d2)
