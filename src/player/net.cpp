@@ -1,6 +1,7 @@
 // The level-2 player's neural network: encoding, evaluation and the equity.
 #include "player/net.h"
 
+#include <bit>
 #include <cstring>
 #include <tuple>
 
@@ -64,12 +65,12 @@ constexpr std::array<point_units, COUNTS_IN_TABLE> UNITS = [] {
 // off), two sides and the worked-out inputs 36.
 static_assert(2 * 17 + 2 + NET_POINT_UNITS <= std::tuple_size_v<decltype(net_inputs::index)>);
 
-void encode_side(const net_side& side, int base, net_inputs& in)
+// The units of the points `held` (bits 1 to 24) marks, from the lowest.
+void encode_side(const net_side& side, std::uint32_t held, int base, net_inputs& in)
 {
-    for (int i = 1; i <= 24; ++i) {
+    for (std::uint32_t points = held & ~1u; points != 0; points &= points - 1) {
+        const int i = std::countr_zero(points);
         const int n = side[i];
-        if (n == 0)
-            continue;
         const point_units u = n < COUNTS_IN_TABLE ? UNITS[n] : units_of(n);
         const int unit = base + (i - 1) * NET_POINT_UNITS;
         for (int j = 0; j < NET_POINT_UNITS; ++j) {
@@ -110,8 +111,10 @@ net_position net_position_of(const board_array& b, colour_code side_on_roll)
 net_inputs encode(const net_position& p)
 {
     net_inputs in{};
-    encode_side(p.on_roll, 0, in);
-    encode_side(p.other, NET_SIDE_INPUTS, in);
+    const side_points on_roll = points_of(p.on_roll);
+    const side_points other = points_of(p.other);
+    encode_side(p.on_roll, on_roll.held, 0, in);
+    encode_side(p.other, other.held, NET_SIDE_INPUTS, in);
     auto add = [&](int index, float value) {
         if (value == 0.0f)
             return;
@@ -119,11 +122,11 @@ net_inputs encode(const net_position& p)
         in.value[in.count] = value;
         ++in.count;
     };
-    if (is_race(p.on_roll, p.other)) {
+    if (is_race(on_roll, other)) {
         add(NET_RACE_INPUT, 1.0f);
     } else {
-        add(NET_SHOTS_INPUT, hit_chance(p.on_roll, p.other));
-        add(NET_SHOTS_BACK_INPUT, hit_chance(p.other, p.on_roll));
+        add(NET_SHOTS_INPUT, hit_chance(on_roll, p.on_roll[0], other));
+        add(NET_SHOTS_BACK_INPUT, hit_chance(other, p.other[0], on_roll));
     }
     return in;
 }

@@ -50,6 +50,12 @@ bool avx2_available()
         sum[j] = _mm256_loadu_ps(w.hidden_bias.data() + LANES * j);
     for (int k = 0; k < in.count; ++k) {
         const float* row = w.input[in.index[k]].data();
+        if (in.value[k] == 1.0f) {
+            // Most inputs are 1, and 1 times a weight is the weight, exactly.
+            for (int j = 0; j < HIDDEN_VECTORS; ++j)
+                sum[j] = _mm256_add_ps(sum[j], _mm256_loadu_ps(row + LANES * j));
+            continue;
+        }
         const __m256 v = _mm256_set1_ps(in.value[k]);
         for (int j = 0; j < HIDDEN_VECTORS; ++j)
             sum[j] = _mm256_add_ps(sum[j], _mm256_mul_ps(v, _mm256_loadu_ps(row + LANES * j)));

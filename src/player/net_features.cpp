@@ -1,20 +1,39 @@
-// The network's worked-out inputs: hit chances and the race.
+// The network's worked-out inputs: hit chances and the race, on bit masks
+// of the points.
 #include "player/net_features.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
 using mask = std::uint32_t;
 
+mask bit(int point) { return mask{1} << point; }
+
+// Eight counts (0 to 127) at once, one a byte: ONE_OR_MORE and TWO_OR_MORE
+// added to a byte carry into its top bit exactly when the count is at
+// least 1 or 2, and never into the next byte.
+constexpr std::uint64_t BYTE_TOPS = 0x8080808080808080ULL;
+constexpr std::uint64_t ONE_OR_MORE = 0x7f7f7f7f7f7f7f7fULL;
+constexpr std::uint64_t TWO_OR_MORE = 0x7e7e7e7e7e7e7e7eULL;
+
+// Bit i set for each byte i (0 to 7) whose top bit is set: the multiply
+// moves each byte's bit to its place in the top byte, with no carries.
+mask gather_tops(std::uint64_t tops) { return static_cast<mask>((((tops & BYTE_TOPS) >> 7) * 0x0102040810204080ULL) >> 56); }
+
+// The same, byte i giving bit 7 - i.
+mask gather_tops_reversed(std::uint64_t tops) { return gather_tops(__builtin_bswap64(tops)); }
+
 // The hitter's view: its checkers (bit 0 its bar), the points the target
-// holds (blocked) and the target's blots, all in the hitter's numbering.
+// has not made (open) and the target's blots, all in the hitter's numbering.
 struct shot_board {
     mask men;
-    mask open;  // not blocked
+    mask open;
     mask blots;
     int bar;
 };
-
-mask bit(int point) { return mask{1} << point; }
 
 // The points that checkers on `from` reach in one to `steps` steps of d,
 // every point they stop on on the way open. A step from point p lands on
@@ -57,58 +76,96 @@ bool hits_with_one_then_other(const shot_board& s, int first, int second)
     return ((men << second) & s.blots) != 0;
 }
 
-bool hits_with(const shot_board& s, int d1, int d2)
+// With checkers on the bar: each roll on its own.
+bool hits_from_the_bar(const shot_board& s, int d1, int d2)
 {
     if (d1 == d2)
         return hits_with_double(s, d1);
     if (s.bar >= 2)
         return (s.blots & (bit(d1) | bit(d2))) != 0;
-    if (s.bar == 1)
-        return hits_with_one_then_other(s, d1, d2) || hits_with_one_then_other(s, d2, d1);
-    // Either die alone, or both through either open point between.
-    const mask one = (s.men << d1) | (s.men << d2);
-    const mask both = ((s.men << d1) & s.open) << d2 | ((s.men << d2) & s.open) << d1;
-    return ((one | both) & s.blots) != 0;
+    return hits_with_one_then_other(s, d1, d2) || hits_with_one_then_other(s, d2, d1);
+}
+
+// With none on the bar, the common case: every checker one step of each
+// die ahead is worked out once, then each roll takes a few operations.
+int rolls_hitting_from_the_points(const shot_board& s)
+{
+    std::array<mask, 7> one{};      // one step of d
+    std::array<mask, 7> via{};      // one step of d, on an open point
+    for (int d = 1; d <= 6; ++d) {
+        one[d] = s.men << d;
+        via[d] = one[d] & s.open;
+    }
+    int rolls = 0;
+    for (int d1 = 1; d1 <= 6; ++d1) {
+        // A double: up to four steps, each landing open.
+        mask landed = via[d1] << d1;
+        mask reached = one[d1] | landed;
+        landed = (landed & s.open) << d1;
+        reached |= landed | (landed & s.open) << d1;
+        if ((reached & s.blots) != 0)
+            rolls += 1;
+        // Either die alone, or both through either point between.
+        for (int d2 = d1 + 1; d2 <= 6; ++d2)
+            if (((one[d1] | one[d2] | via[d1] << d2 | via[d2] << d1) & s.blots) != 0)
+                rolls += 2;
+    }
+    return rolls;
 }
 
 }  // namespace
 
-float hit_chance(const net_side& hitter, const net_side& target)
+side_points points_of(const net_side& side)
 {
-    shot_board s{0, 0, 0, hitter[0]};
-    mask blocked = 0;
-    for (int k = 1; k <= 24; ++k) {
-        const int n = target[25 - k];
-        if (n >= 2)
-            blocked |= bit(k);
-        else if (n == 1)
-            s.blots |= bit(k);
+    // Points 1 to 8, 9 to 16 and 17 to 24, eight bytes each.
+    std::uint64_t words[3];
+    std::memcpy(words, side.data() + 1, sizeof words);
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::uint64_t& w : words)
+            w = __builtin_bswap64(w);  // the lowest point in the lowest byte
+    side_points p{side[0] != 0 ? bit(0) : 0, 0, 0};
+    for (int w = 0; w < 3; ++w) {
+        const std::uint64_t one = words[w] + ONE_OR_MORE;
+        const std::uint64_t two = words[w] + TWO_OR_MORE;
+        p.held |= gather_tops(one) << (1 + 8 * w);
+        // Point 8w + 1 + i is the other side's 24 - 8w - i.
+        p.held_facing |= gather_tops_reversed(one) << (17 - 8 * w);
+        p.made_facing |= gather_tops_reversed(two) << (17 - 8 * w);
     }
-    if (s.blots == 0)
+    return p;
+}
+
+float hit_chance(const side_points& hitter, int hitter_bar, const side_points& target)
+{
+    const mask blots = target.held_facing & ~target.made_facing;
+    if (blots == 0)
         return 0.0f;
-    s.open = ~blocked;
-    for (int p = 0; p <= 24; ++p)
-        if (hitter[p] > 0)
-            s.men |= bit(p);
+    const shot_board s{hitter.held, ~target.made_facing, blots, hitter_bar};
     int rolls = 0;
-    for (int d1 = 1; d1 <= 6; ++d1)
-        for (int d2 = d1; d2 <= 6; ++d2)
-            if (hits_with(s, d1, d2))
-                rolls += d1 == d2 ? 1 : 2;
+    if (hitter_bar == 0) {
+        rolls = rolls_hitting_from_the_points(s);
+    } else {
+        for (int d1 = 1; d1 <= 6; ++d1)
+            for (int d2 = d1; d2 <= 6; ++d2)
+                if (hits_from_the_bar(s, d1, d2))
+                    rolls += d1 == d2 ? 1 : 2;
+    }
     return static_cast<float>(rolls) / 36.0f;
 }
 
-bool is_race(const net_side& a, const net_side& b)
+float hit_chance(const net_side& hitter, const net_side& target)
 {
-    // The rearmost checker of each side, in its own numbering; they have
-    // passed each other when the two add up to 25 or more.
-    int rear_a = 25;
-    int rear_b = 25;
-    for (int i = 24; i >= 0; --i) {
-        if (a[i] > 0)
-            rear_a = i;
-        if (b[i] > 0)
-            rear_b = i;
-    }
+    return hit_chance(points_of(hitter), hitter[0], points_of(target));
+}
+
+bool is_race(const side_points& a, const side_points& b)
+{
+    // The rearmost checker of each side, in its own numbering (25 for a side
+    // with none left); they have passed each other when the two add up to
+    // 25 or more.
+    const int rear_a = std::countr_zero(a.held | bit(25));
+    const int rear_b = std::countr_zero(b.held | bit(25));
     return rear_a + rear_b >= 25;
 }
+
+bool is_race(const net_side& a, const net_side& b) { return is_race(points_of(a), points_of(b)); }
