@@ -1,6 +1,10 @@
-// Speed of the level-2 player: one network evaluation, and a whole move in
-// the worst case (Black 1-1 with checkers spread over seven points).
+// Speed of the level-2 player: network evaluations per second on the
+// positions its searches score (on the fast path and the portable one, and
+// the encoding alone), and a whole move, in the worst case (Black 1-1 with
+// checkers spread over seven points) and an opening one.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "player/net.h"
 #include "toolkit/net_moves.h"
@@ -9,6 +13,79 @@
 #include "toolkit/net_train.h"
 
 namespace {
+
+// The positions level 2 scores in a few games against itself: every
+// position a roll reaches, seen by the side on roll next, as its search
+// sees them.
+std::vector<net_position> scored_positions()
+{
+    std::vector<net_position> out;
+    position_finder finder;
+    net_rng dice{2026};
+    for (int game = 0; game < 4; ++game) {
+        board_array b = starting_position();
+        const opening first = roll_opening(dice);
+        colour_code side = first.side;
+        int die1 = first.die1;
+        int die2 = first.die2;
+        for (bool first_turn = true; has_checkers(b, opponent(side)); first_turn = false) {
+            if (!first_turn) {
+                die1 = dice.die();
+                die2 = dice.die();
+            }
+            for (const board_array& reached : finder.find(b, side, die1, die2).positions)
+                out.push_back(net_position_of(reached, opponent(side)));
+            computer_move(b, side, die1, die2, first_turn, computer_level::network);
+            if (!has_checkers(b, side))
+                break;
+            side = opponent(side);
+        }
+    }
+    return out;
+}
+
+void evaluations(benchmark::State& state, net_path path)
+{
+    if (!net_path_available(path)) {
+        state.SkipWithError("this processor lacks the path");
+        return;
+    }
+    const std::vector<net_position> positions = scored_positions();
+    for (auto _ : state)
+        for (const net_position& p : positions)
+            benchmark::DoNotOptimize(evaluate(shipped_weights(), p, path));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(positions.size()));
+    state.counters["positions"] = static_cast<double>(positions.size());
+}
+
+void BM_NetEvaluationsFast(benchmark::State& state) { evaluations(state, fastest_net_path()); }
+BENCHMARK(BM_NetEvaluationsFast)->Unit(benchmark::kMicrosecond);
+
+void BM_NetEvaluationsPortable(benchmark::State& state) { evaluations(state, net_path::portable); }
+BENCHMARK(BM_NetEvaluationsPortable)->Unit(benchmark::kMicrosecond);
+
+// The layers alone, on inputs encoded beforehand.
+void BM_NetLayersFast(benchmark::State& state)
+{
+    std::vector<net_inputs> inputs;
+    for (const net_position& p : scored_positions())
+        inputs.push_back(encode(p));
+    for (auto _ : state)
+        for (const net_inputs& in : inputs)
+            benchmark::DoNotOptimize(evaluate_activity(shipped_weights(), in));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(inputs.size()));
+}
+BENCHMARK(BM_NetLayersFast)->Unit(benchmark::kMicrosecond);
+
+void BM_NetEncodings(benchmark::State& state)
+{
+    const std::vector<net_position> positions = scored_positions();
+    for (auto _ : state)
+        for (const net_position& p : positions)
+            benchmark::DoNotOptimize(encode(p));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(positions.size()));
+}
+BENCHMARK(BM_NetEncodings)->Unit(benchmark::kMicrosecond);
 
 board_array seven_points()
 {

@@ -60,25 +60,38 @@ constexpr std::array<point_units, COUNTS_IN_TABLE> UNITS = [] {
     return table;
 }();
 
+// The indices of a point's units, for each half of the inputs: four
+// stored at once.
+using unit_indices = std::array<std::int16_t, NET_POINT_UNITS>;
+constexpr std::array<std::array<unit_indices, 25>, 2> UNIT_INDICES = [] {
+    std::array<std::array<unit_indices, 25>, 2> table{};
+    for (int half = 0; half < 2; ++half)
+        for (int i = 1; i <= 24; ++i)
+            for (int j = 0; j < NET_POINT_UNITS; ++j)
+                table[half][i][j] = static_cast<std::int16_t>(half * NET_SIDE_INPUTS + (i - 1) * NET_POINT_UNITS + j);
+    return table;
+}();
+
 // Room for the four units of a point whatever its count: a side adds at
 // most 17 inputs (one per checker up to the fourth on a point, the bar, the
 // off), two sides and the worked-out inputs 36.
 static_assert(2 * 17 + 2 + NET_POINT_UNITS <= std::tuple_size_v<decltype(net_inputs::index)>);
 
-// The units of the points `held` (bits 1 to 24) marks, from the lowest.
-void encode_side(const net_side& side, std::uint32_t held, int base, net_inputs& in)
+// The units of one side's points, its bar and its checkers off: `half` 0
+// for the side on roll, 1 for the other.
+void encode_side(const net_side& side, const side_points& points, int half, net_inputs& in)
 {
-    for (std::uint32_t points = held & ~1u; points != 0; points &= points - 1) {
-        const int i = std::countr_zero(points);
+    // All four units of a point are written, and the count moves past the
+    // ones that are not zero.
+    for (std::uint32_t held = points.held & ~1u; held != 0; held &= held - 1) {
+        const int i = std::countr_zero(held);
         const int n = side[i];
         const point_units u = n < COUNTS_IN_TABLE ? UNITS[n] : units_of(n);
-        const int unit = base + (i - 1) * NET_POINT_UNITS;
-        for (int j = 0; j < NET_POINT_UNITS; ++j) {
-            in.index[in.count + j] = static_cast<std::int16_t>(unit + j);
-            in.value[in.count + j] = u.value[j];
-        }
+        std::memcpy(&in.index[in.count], UNIT_INDICES[half][i].data(), sizeof(unit_indices));
+        std::memcpy(&in.value[in.count], u.value.data(), sizeof u.value);
         in.count += u.count;
     }
+    const int base = half * NET_SIDE_INPUTS;
     auto add = [&](int index, float value) {
         in.index[in.count] = static_cast<std::int16_t>(base + index);
         in.value[in.count] = value;
@@ -86,7 +99,7 @@ void encode_side(const net_side& side, std::uint32_t held, int base, net_inputs&
     };
     if (side[0] != 0)
         add(24 * NET_POINT_UNITS, static_cast<float>(side[0]) / 2.0f);
-    const int off = 15 - checkers_on(side);
+    const int off = 15 - points.checkers;
     if (off != 0)
         add(24 * NET_POINT_UNITS + 1, static_cast<float>(off) / 15.0f);
 }
@@ -113,8 +126,8 @@ net_inputs encode(const net_position& p)
     net_inputs in{};
     const side_points on_roll = points_of(p.on_roll);
     const side_points other = points_of(p.other);
-    encode_side(p.on_roll, on_roll.held, 0, in);
-    encode_side(p.other, other.held, NET_SIDE_INPUTS, in);
+    encode_side(p.on_roll, on_roll, 0, in);
+    encode_side(p.other, other, 1, in);
     auto add = [&](int index, float value) {
         if (value == 0.0f)
             return;

@@ -9,15 +9,17 @@
 
 #include <immintrin.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 constexpr int LANES = 8;
 constexpr int HIDDEN_VECTORS = NET_HIDDEN / LANES;
 static_assert(NET_HIDDEN % LANES == 0);
 
-// sigmoid_table::at on eight values: the same operations, lane by lane, the
-// two table entries read with gathers.
-[[gnu::target("avx2")]] __m256 squash(__m256 x, const float* table)
+// sigmoid_table::at on eight values: the same operations, lane by lane.
+[[gnu::target("avx2")]] __m256 squash(__m256 x, const sigmoid_table& table)
 {
     const __m256 t = _mm256_mul_ps(_mm256_add_ps(x, _mm256_set1_ps(static_cast<float>(SIGMOID_RANGE))),
                                    _mm256_set1_ps(static_cast<float>(SIGMOID_STEPS)));
@@ -27,11 +29,25 @@ static_assert(NET_HIDDEN % LANES == 0);
     // Lanes outside the table read entry 0: their result is replaced below.
     const __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(t), _mm256_castps_si256(between));
     const __m256 f = _mm256_sub_ps(t, _mm256_cvtepi32_ps(i));
-    const __m256 low = _mm256_i32gather_ps(table, i, sizeof(float));
-    const __m256 high = _mm256_i32gather_ps(table + 1, i, sizeof(float));
-    const __m256 read = _mm256_add_ps(low, _mm256_mul_ps(f, _mm256_sub_ps(high, low)));
-    const __m256 bottom_or_read = _mm256_blendv_ps(_mm256_set1_ps(table[0]), read, above_bottom);
-    return _mm256_blendv_ps(bottom_or_read, _mm256_set1_ps(table[SIGMOID_SIZE - 1]), at_top);
+    // Each lane's entry and step are one 64-bit load (plain loads: a gather
+    // is slow on many processors). Lanes 0, 1 and 4, 5 go into one register,
+    // 2, 3 and 6, 7 into the other, so that the shuffles below put every
+    // lane back in its place.
+    alignas(32) std::int32_t at[LANES];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), i);
+    auto pair = [&](int lane) {
+        std::int64_t bits;
+        std::memcpy(&bits, &table.steps[static_cast<std::size_t>(at[lane])], sizeof bits);
+        return bits;
+    };
+    auto two = [&](int first) { return _mm_set_epi64x(pair(first + 1), pair(first)); };
+    const __m256 a = _mm256_castsi256_ps(_mm256_set_m128i(two(4), two(0)));
+    const __m256 b = _mm256_castsi256_ps(_mm256_set_m128i(two(6), two(2)));
+    const __m256 entry = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m256 step = _mm256_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m256 read = _mm256_add_ps(entry, _mm256_mul_ps(f, step));
+    const __m256 bottom_or_read = _mm256_blendv_ps(_mm256_set1_ps(table.value[0]), read, above_bottom);
+    return _mm256_blendv_ps(bottom_or_read, _mm256_set1_ps(table.value[SIGMOID_SIZE - 1]), at_top);
 }
 
 }  // namespace
@@ -63,7 +79,7 @@ bool avx2_available()
     const sigmoid_table& table = sigmoid();
     __m256 hidden[HIDDEN_VECTORS];
     for (int j = 0; j < HIDDEN_VECTORS; ++j) {
-        hidden[j] = squash(sum[j], table.value.data());
+        hidden[j] = squash(sum[j], table);
         _mm256_storeu_ps(a.hidden.data() + LANES * j, hidden[j]);
     }
     for (int o = 0; o < NET_OUTPUTS; ++o) {

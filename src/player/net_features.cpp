@@ -26,6 +26,15 @@ mask gather_tops(std::uint64_t tops) { return static_cast<mask>((((tops & BYTE_T
 // The same, byte i giving bit 7 - i.
 mask gather_tops_reversed(std::uint64_t tops) { return gather_tops(__builtin_bswap64(tops)); }
 
+// The sum of eight counts (0 to 127): pairs added into 16-bit lanes, then
+// the four lanes into the top one by a multiply.
+int add_bytes(std::uint64_t counts)
+{
+    constexpr std::uint64_t LOW_BYTES = 0x00ff00ff00ff00ffULL;
+    const std::uint64_t pairs = (counts & LOW_BYTES) + ((counts >> 8) & LOW_BYTES);
+    return static_cast<int>((pairs * 0x0001000100010001ULL) >> 48);
+}
+
 // The hitter's view: its checkers (bit 0 its bar), the points the target
 // has not made (open) and the target's blots, all in the hitter's numbering.
 struct shot_board {
@@ -123,7 +132,7 @@ side_points points_of(const net_side& side)
     if constexpr (std::endian::native == std::endian::big)
         for (std::uint64_t& w : words)
             w = __builtin_bswap64(w);  // the lowest point in the lowest byte
-    side_points p{side[0] != 0 ? bit(0) : 0, 0, 0};
+    side_points p{side[0] != 0 ? bit(0) : 0, 0, 0, side[0] + add_bytes(words[0]) + add_bytes(words[1]) + add_bytes(words[2])};
     for (int w = 0; w < 3; ++w) {
         const std::uint64_t one = words[w] + ONE_OR_MORE;
         const std::uint64_t two = words[w] + TWO_OR_MORE;

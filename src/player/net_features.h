@@ -17,6 +17,7 @@ struct side_points {
     std::uint32_t held;         // one checker or more, the bar included
     std::uint32_t held_facing;  // one or more, in the other side's numbering
     std::uint32_t made_facing;  // two or more, in the other side's numbering
+    int checkers;               // on its bar and points
 };
 
 side_points points_of(const net_side& side);

@@ -22,12 +22,23 @@ constexpr int SIGMOID_TOP = SIGMOID_SIZE - 2;
 
 struct sigmoid_table {
     std::array<float, SIGMOID_SIZE> value;
+    // Each entry with the step to the next, value[i + 1] - value[i] as at()
+    // works it out: the vector code reads both with one 64-bit load.
+    struct entry_and_step {
+        float entry;
+        float step;
+    };
+    static_assert(sizeof(entry_and_step) == 8);
+    std::array<entry_and_step, SIGMOID_SIZE - 1> steps;
+
     sigmoid_table()
     {
         for (int i = 0; i < SIGMOID_SIZE; ++i) {
             const double x = static_cast<double>(i) / SIGMOID_STEPS - SIGMOID_RANGE;
             value[i] = static_cast<float>(1.0 / (1.0 + std::exp(-x)));
         }
+        for (int i = 0; i + 1 < SIGMOID_SIZE; ++i)
+            steps[i] = entry_and_step{value[i], value[i + 1] - value[i]};
     }
 
     float at(float x) const
