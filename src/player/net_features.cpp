@@ -96,28 +96,34 @@ bool hits_from_the_bar(const shot_board& s, int d1, int d2)
 }
 
 // With none on the bar, the common case: every checker one step of each
-// die ahead is worked out once, then each roll takes a few operations.
+// die ahead is worked out once. A roll with a die that hits directly hits;
+// the others need both dice, through either point between, or a double's
+// longer steps.
 int rolls_hitting_from_the_points(const shot_board& s)
 {
-    std::array<mask, 7> one{};      // one step of d
-    std::array<mask, 7> via{};      // one step of d, on an open point
+    std::array<mask, 7> one{};  // one step of d
+    std::array<mask, 7> via{};  // one step of d, on an open point
+    unsigned direct = 0;        // bit d: one step of d hits
     for (int d = 1; d <= 6; ++d) {
         one[d] = s.men << d;
         via[d] = one[d] & s.open;
+        direct |= (one[d] & s.blots) != 0 ? 1u << d : 0u;
     }
-    int rolls = 0;
-    for (int d1 = 1; d1 <= 6; ++d1) {
-        // A double: up to four steps, each landing open.
-        mask landed = via[d1] << d1;
-        mask reached = one[d1] | landed;
-        landed = (landed & s.open) << d1;
-        reached |= landed | (landed & s.open) << d1;
-        if ((reached & s.blots) != 0)
+    const unsigned missing = ~direct & 0x7eu;  // the dice that do not hit alone
+    const int misses = std::popcount(missing);
+    int rolls = 2 * (15 - misses * (misses - 1) / 2) + (6 - misses);
+    for (unsigned first = missing; first != 0; first &= first - 1) {
+        const int d1 = std::countr_zero(first);
+        const mask two = via[d1] << d1;
+        const mask three = (two & s.open) << d1;
+        const mask four = (three & s.open) << d1;
+        if (((two | three | four) & s.blots) != 0)
             rolls += 1;
-        // Either die alone, or both through either point between.
-        for (int d2 = d1 + 1; d2 <= 6; ++d2)
-            if (((one[d1] | one[d2] | via[d1] << d2 | via[d2] << d1) & s.blots) != 0)
+        for (unsigned second = first & (first - 1); second != 0; second &= second - 1) {
+            const int d2 = std::countr_zero(second);
+            if ((((via[d1] << d2) | (via[d2] << d1)) & s.blots) != 0)
                 rolls += 2;
+        }
     }
     return rolls;
 }
