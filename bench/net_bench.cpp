@@ -50,11 +50,12 @@ void BM_NetMoveSevenPoints11(benchmark::State& state)
     int count = 0;
     char text[80];
     search_black(board, 1, 1, COUNT_DICE, count, text);
+    network_player player;
     for (auto _ : state) {
-        net_search(board, BLACK, 1, 1, count, text);
+        player.choose_move(board, BLACK, 1, 1, count, false, text);
         benchmark::DoNotOptimize(text);
     }
-    state.counters["positions"] = net_positions_scored();
+    state.counters["positions"] = player.positions_scored();
 }
 BENCHMARK(BM_NetMoveSevenPoints11)->Unit(benchmark::kMicrosecond);
 
@@ -62,8 +63,9 @@ void BM_NetMoveStart31(benchmark::State& state)
 {
     const board_array board = starting_position();
     char text[80];
+    network_player player;
     for (auto _ : state) {
-        net_search(board, BLACK, 3, 1, 2, text);
+        player.choose_move(board, BLACK, 3, 1, 2, false, text);
         benchmark::DoNotOptimize(text);
     }
 }
