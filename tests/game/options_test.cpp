@@ -7,6 +7,7 @@
 #include "game/options.h"
 #include "player/eval.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
