@@ -52,7 +52,7 @@ void carry_out(command_result result, turn_context& c, table& game, bool compute
         break;
     case command_result::loaded:
         if (c.loaded != game.position())
-            game.apply(table_action::position_set(c.loaded, game.state().on_roll));
+            game.set_position(c.loaded, game.state().on_roll);
         break;
     default:
         break;

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(result == command_result::ask_again || result == command_result::loaded);
         // The game takes a position loaded, as it does after the command.
         if (result == command_result::loaded && c.loaded != game.position())
-            game.apply(table_action::position_set(c.loaded, game.state().on_roll));
+            game.set_position(c.loaded, game.state().on_roll);
     } catch (const end_of_input&) {
         ended = true;
     }
