@@ -12,8 +12,10 @@
 #include "engine/table.h"
 #include "game/cube_exchange.h"
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "ui/command.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 
 namespace {
 

@@ -13,8 +13,10 @@
 #include "engine/table.h"
 #include "player/search.h"
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "ui/command.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 
 namespace {
 

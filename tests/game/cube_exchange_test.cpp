@@ -15,6 +15,7 @@
 #include "../ui/ui_support.h"
 #include "ui/pace.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "player/book.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {

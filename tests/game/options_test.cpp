@@ -8,6 +8,7 @@
 #include "player/eval.h"
 #include "player/net_player.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
