@@ -21,6 +21,7 @@ std::vector<net_position> scored_positions()
 {
     std::vector<net_position> out;
     position_finder finder;
+    network_player player;
     net_rng dice{2026};
     for (int game = 0; game < 4; ++game) {
         board_array b = starting_position();
@@ -35,7 +36,7 @@ std::vector<net_position> scored_positions()
             }
             for (const board_array& reached : finder.find(b, side, die1, die2).positions)
                 out.push_back(net_position_of(reached, opponent(side)));
-            computer_move(b, side, die1, die2, first_turn, computer_level::network);
+            computer_move(b, side, die1, die2, first_turn, player);
             if (!has_checkers(b, side))
                 break;
             side = opponent(side);
@@ -127,11 +128,12 @@ void BM_NetMoveSevenPoints11(benchmark::State& state)
     int count = 0;
     char text[80];
     search_black(board, 1, 1, COUNT_DICE, count, text);
+    network_player player;
     for (auto _ : state) {
-        net_search(board, BLACK, 1, 1, count, text);
+        player.choose_move(board, BLACK, 1, 1, count, false, text);
         benchmark::DoNotOptimize(text);
     }
-    state.counters["positions"] = net_positions_scored();
+    state.counters["positions"] = player.positions_scored();
 }
 BENCHMARK(BM_NetMoveSevenPoints11)->Unit(benchmark::kMicrosecond);
 
@@ -139,8 +141,9 @@ void BM_NetMoveStart31(benchmark::State& state)
 {
     const board_array board = starting_position();
     char text[80];
+    network_player player;
     for (auto _ : state) {
-        net_search(board, BLACK, 3, 1, 2, text);
+        player.choose_move(board, BLACK, 3, 1, 2, false, text);
         benchmark::DoNotOptimize(text);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/board.h"
 #include "screen/console.h"
+#include "screen/console_testing.h"
 
 // Colours print by name in test messages.
 inline std::ostream& operator<<(std::ostream& out, colour_code c) { return out << colour_name(c); }

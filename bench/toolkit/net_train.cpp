@@ -173,13 +173,13 @@ void train_games(trainer& t, long games, float alpha)
     }
 }
 
-void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level)
+void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_player& player)
 {
     const int count = count_dice(b, side, die1, die2);
     if (count == 0)
         return;
     char text[MOVE_TEXT_SIZE] = "";
-    checker_move m = level_choose_move(level, b, side, die1, die2, count, first_turn, text);
+    checker_move m = player.choose_move(b, side, die1, die2, count, first_turn, text);
     if (m.count == 0 && !read_move_quietly(side, text, m))
         return;  // the opening book's moves all read
     play_move(b, m);
@@ -191,6 +191,7 @@ namespace {
 // classic player wins).
 int net_game_against_classic(const net_weights& w, position_finder& finder, colour_code net_side, net_rng dice)
 {
+    classic_player classic;
     board_array b = starting_position();
     const opening first = roll_opening(dice);
     colour_code side = first.side;
@@ -204,7 +205,7 @@ int net_game_against_classic(const net_weights& w, position_finder& finder, colo
         if (side == net_side)
             b = *choose_by_net(w, finder.find(b, side, die1, die2), side).position;
         else
-            computer_move(b, side, die1, die2, first_turn, computer_level::classic);
+            computer_move(b, side, die1, die2, first_turn, classic);
         if (!has_checkers(b, side)) {
             const int points = points_won(b, side);
             return side == net_side ? points : -points;

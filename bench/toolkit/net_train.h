@@ -78,9 +78,9 @@ struct trainer {
 };
 void train_games(trainer& t, long games, float alpha);
 
-// The computer's move on `b` at `level`, as the game asks for it, applied
+// The computer's move on `b` by `player`, as the game asks for it, applied
 // to `b`.
-void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_level level);
+void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_player& player);
 
 // Plays `pairs` pairs of games of the network against the classic player
 // (its search and, when it starts a game, its opening book), cubeless: in a

@@ -14,9 +14,9 @@
 
 namespace {
 
-// One game as velk plays it, each colour at the level of its seat (indexed
+// One game as velk plays it, each colour by the player of its seat (indexed
 // by colour code); answers Black's points (negative: White's).
-int play_game(const computer_level seat[2], net_rng dice)
+int play_game(computer_player* const seat[2], net_rng dice)
 {
     board_array b = starting_position();
     const opening first = roll_opening(dice);
@@ -28,8 +28,8 @@ int play_game(const computer_level seat[2], net_rng dice)
     for (bool first_turn = true;; first_turn = false) {
         if (can_enter(b, side)) {
             if (!first_turn) {
-                if (level_wants_double(seat[code_of(side)], b, side, owner, cube)) {
-                    if (!level_takes_double(seat[code_of(opponent(side))], b, opponent(side)))
+                if (seat[code_of(side)]->wants_double(b, side, owner, cube)) {
+                    if (!seat[code_of(opponent(side))]->takes_double(b, opponent(side)))
                         return side == BLACK ? cube : -cube;
                     cube = 2 * cube;
                     owner = cube_owned_by(opponent(side));
@@ -37,7 +37,7 @@ int play_game(const computer_level seat[2], net_rng dice)
                 die1 = dice.die();
                 die2 = dice.die();
             }
-            computer_move(b, side, die1, die2, first_turn, seat[code_of(side)]);
+            computer_move(b, side, die1, die2, first_turn, *seat[code_of(side)]);
             if (!has_checkers(b, side)) {
                 const int points = points_won(b, side) * cube;
                 return side == BLACK ? points : -points;
@@ -69,10 +69,12 @@ int main(int argc, char** argv)
     pair_tally tally;
     long wins = 0;
     const auto start = std::chrono::steady_clock::now();
+    classic_player classic;
+    network_player network;
     for (long i = 0; i < pairs; ++i) {
         const net_rng dice{streams.next()};
-        const computer_level level_2_black[2] = {computer_level::classic, computer_level::network};  // WHITE, BLACK
-        const computer_level level_2_white[2] = {computer_level::network, computer_level::classic};
+        computer_player* const level_2_black[2] = {&classic, &network};  // WHITE, BLACK
+        computer_player* const level_2_white[2] = {&network, &classic};
         const int first = play_game(level_2_black, dice);
         const int second = -play_game(level_2_white, dice);
         wins += (first > 0) + (second > 0);

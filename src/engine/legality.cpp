@@ -1,6 +1,7 @@
 // The rules of single steps on a scratch board, for both colours.
 #include "engine/legality.h"
 
+#include "engine/legality_testing.h"
 #include "engine/side_frame.h"
 
 // White's point p is point 25 - p in White's own view.

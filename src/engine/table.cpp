@@ -197,7 +197,5 @@ win_kind win_kind_of(const board_array& b, colour_code winner)
     const colour_code loser = opponent(winner);
     // The loser's checkers in the winner's home board or on the loser's bar.
     const bool behind = winner == BLACK ? sum_counts(b, WHITE, 19, 25) > 0 : sum_counts(b, BLACK, 0, 6) > 0;
-    if (behind)
-        return win_kind::backgammon;
-    return checkers_on_board(b, loser) == CHECKERS_PER_SIDE ? win_kind::gammon : win_kind::single;
+    return win_kind_by(checkers_on_board(b, loser), behind);
 }

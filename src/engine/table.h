@@ -117,8 +117,17 @@ void play_move(board_array& b, checker_move& m);
 // The checkers of `colour` on the bar and the points.
 int checkers_on_board(const board_array& b, colour_code colour);
 
-// How a win by `winner` (no checkers left on `b`) scores: a gammon when the
-// loser has borne off none of its 15, a backgammon when it also has a
-// checker on the bar or in the winner's home board. velk counts a
-// backgammon whatever the loser has borne off.
+// How a win scores, from what the loser has left: a backgammon when it has
+// a checker on its bar or in the winner's home board (velk counts it so
+// whatever the loser has borne off), a gammon when it has borne off none of
+// its 15, a single game otherwise. The one rule of the points a game is
+// worth; the network's view of a position reads it too.
+constexpr win_kind win_kind_by(int loser_on_board, bool loser_behind)
+{
+    if (loser_behind)
+        return win_kind::backgammon;
+    return loser_on_board == CHECKERS_PER_SIDE ? win_kind::gammon : win_kind::single;
+}
+
+// The same for a win by `winner` (no checkers left on `b`).
 win_kind win_kind_of(const board_array& b, colour_code winner);

@@ -1,12 +1,11 @@
 // The cube exchange, on the table and on the screen.
 #include "game/cube_exchange.h"
 
-#include "player/net_player.h"
 #include "ui/board_display.h"
 #include "ui/cube_dialogue.h"
 #include "ui/pace.h"
 
-double_outcome offer_double(table& t, bool computer_answers, bool flip)
+double_outcome offer_double(table& t, computer_player* answering_player, bool flip)
 {
     const table_state& s = t.state();
     const colour_code doubler = s.on_roll;
@@ -21,7 +20,8 @@ double_outcome offer_double(table& t, bool computer_answers, bool flip)
     }
     show_double_offer(doubler);
     t.apply(table_action::of(action_kind::double_offer));
-    const bool accepted = computer_answers ? computer_takes_double(s.points, answering) : human_accepts();
+    const bool accepted =
+        answering_player != nullptr ? answering_player->takes_double(s.points, answering) : human_accepts();
     show_double_answer(accepted);
     t.apply(table_action::of(accepted ? action_kind::take : action_kind::pass));
     if (accepted)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/table.h"
+#include "player/computer_player.h"
 
 enum class double_outcome {
     refused,  // the double may not be offered: the cube is at its limit, or the other side holds it
@@ -11,7 +12,8 @@ enum class double_outcome {
     passed,
 };
 
-// The side on roll of `t` offers a double; the other side answers, as the
-// computer or by key. The table takes the double and its answer, the
-// screen shows them and holds the answer a moment.
-double_outcome offer_double(table& t, bool computer_answers, bool flip);
+// The side on roll of `t` offers a double; the other side answers, by its
+// player (the computer's) or by key (null: a person). The table takes the
+// double and its answer, the screen shows them and holds the answer a
+// moment.
+double_outcome offer_double(table& t, computer_player* answering_player, bool flip);

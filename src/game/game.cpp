@@ -10,7 +10,6 @@
 #include "engine/dice_roll.h"
 #include "engine/position_id.h"
 #include "game/cube_exchange.h"
-#include "player/net_player.h"
 #include "player/search.h"
 #include "screen/console.h"
 #include "screen/panic.h"
@@ -43,6 +42,11 @@ struct game_state {
     {
         return colour == WHITE ? settings.white_is_computer : settings.black_is_computer;
     }
+    // The player of a seat the computer plays; null for the person's.
+    computer_player* player(colour_code colour) const { return settings.player_of(colour); }
+    // The computer's player in a game with a person, whose moves the hint
+    // shows; null when two people play.
+    computer_player* adviser() const { return player(settings.white_is_computer ? WHITE : BLACK); }
     const table_state& now() const { return t.state(); }
 };
 
@@ -67,7 +71,10 @@ void count_required_dice(game_state& g)
         search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
 }
 
-turn_context context_of(game_state& g) { return turn_context{g.pre_command, g.t, g.t.dice(), g.settings.flip_display}; }
+turn_context context_of(game_state& g)
+{
+    return turn_context{g.pre_command, g.t, g.t.dice(), g.adviser(), g.settings.flip_display};
+}
 
 // Both sides roll one die, again and again while they are equal; the higher
 // die starts and the two dice are its first roll.
@@ -117,9 +124,9 @@ void roll(game_state& g)
 void computer_cube_decision(game_state& g)
 {
     const table_state& s = g.now();
-    if (!computer_wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
+    if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
         return;
-    if (offer_double(g.t, g.computer_has(opponent(s.on_roll)), g.settings.flip_display) == double_outcome::refused)
+    if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display) == double_outcome::refused)
         panic("%cplay: panic: pre_command is %s\n", 7, "double");
 }
 
@@ -135,8 +142,7 @@ command_result human_command(game_state& g)
         g.t.apply(table_action::of(action_kind::quit));
         return command_result::go_on;
     case command_result::double_offered: {
-        const double_outcome outcome =
-            offer_double(g.t, g.computer_has(opponent(g.on_roll())), g.settings.flip_display);
+        const double_outcome outcome = offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display);
         if (outcome == double_outcome::refused)
             return command_result::ask_again;
         g.pre_command[0] = '\0';
@@ -208,8 +214,8 @@ bool before_roll(game_state& g)
 checker_move computer_move(game_state& g)
 {
     const table_state& s = g.now();
-    checker_move m = computer_choose_move(s.points, s.on_roll, s.die1, s.die2, g.required_count, s.first_turn,
-                                          g.pre_command, g.search_watch);
+    checker_move m = g.player(s.on_roll)->choose_move(s.points, s.on_roll, s.die1, s.die2, g.required_count,
+                                                      s.first_turn, g.pre_command, g.search_watch);
     announce_move(s.on_roll, g.message_column, g.pre_command);
     const bool parsed = m.count == 0 || debug_level > 3;
     if (parsed && !read_move(s.points, s.on_roll, s.die1, s.die2, g.pre_command, g.required_count, m))

@@ -35,9 +35,9 @@ const char* play_one_game(const run_settings& settings, run_totals& totals, rand
     return message;
 }
 
-run_totals play_batch(long games, const game_hooks& hooks)
+run_totals play_batch(long games, const game_hooks& hooks, computer_level level)
 {
-    const run_settings self_play = self_play_settings(static_cast<int>(games));
+    const run_settings self_play = self_play_settings(static_cast<int>(games), level);
     random_stream dice = self_play.dice_stream;
     run_totals totals{0, 0, 0};
     for (long i = 0; i < games; ++i)
@@ -85,7 +85,7 @@ run_totals run_match(const command_options& options, const game_hooks& hooks)
 {
     run_totals totals{0, 0, 0};
     try {
-        run_settings settings = start_run(options.games_wanted);
+        run_settings settings = start_run(options.games_wanted, options.level);
         settings.dice = options.dice;
         if (hooks.run_started)
             hooks.run_started(settings);

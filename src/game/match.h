@@ -18,7 +18,7 @@ const char* play_one_game(const run_settings& settings, run_totals& totals, rand
 // A counted self-play run as `velk -G games` plays it, without the question
 // after the batch: the random stream is seeded with the count (its low 16 bits)
 // and the computer plays both colours, game after game. Returns the totals.
-run_totals play_batch(long games, const game_hooks& hooks = {});
+run_totals play_batch(long games, const game_hooks& hooks = {}, computer_level level = computer_level::classic);
 
 // "Played n game(s), white wins w, black wins b": the totals as the run's
 // last line shows them (without the newline).

@@ -111,18 +111,26 @@ void apply_switches(const command_options& options)
 {
     set_debug_level(options.debug_level);
     set_paced_play(options.paced);
-    set_computer_level(options.level);
 }
 
-run_settings self_play_settings(int games)
+run_settings with_players(run_settings settings, computer_level level)
 {
-    return run_settings{games, true, true, false, dice_source::rolled, seeded_stream(static_cast<std::uint16_t>(games))};
+    settings.white_player = settings.white_is_computer ? make_player(level) : nullptr;
+    settings.black_player = settings.black_is_computer ? make_player(level) : nullptr;
+    return settings;
 }
 
-run_settings start_run(int games_wanted)
+run_settings self_play_settings(int games, computer_level level)
+{
+    return with_players(
+        run_settings{games, true, true, false, dice_source::rolled, seeded_stream(static_cast<std::uint16_t>(games))},
+        level);
+}
+
+run_settings start_run(int games_wanted, computer_level level)
 {
     if (games_wanted != 0)
-        return self_play_settings(games_wanted);
+        return self_play_settings(games_wanted, level);
     con_puts("\nBackgammon, By Ostrel\n");
     const random_stream dice = wait_key_seed("\nPress any Key: ");
     // The key shows as a console would echo it; anything but Enter is
@@ -136,11 +144,11 @@ run_settings start_run(int games_wanted)
         const char key = ascii_upper(get_key());
         if (key == 'W') {
             con_puts("White\n\n");
-            return run_settings{0, false, true, true, dice_source::rolled, dice};
+            return with_players(run_settings{0, false, true, true, dice_source::rolled, dice}, level);
         }
         if (key == 'B') {
             con_puts("Black\n\n");
-            return run_settings{0, true, false, false, dice_source::rolled, dice};
+            return with_players(run_settings{0, true, false, false, dice_source::rolled, dice}, level);
         }
     }
 }

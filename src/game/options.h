@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/random.h"
-#include "player/net_player.h"
+#include "player/computer_player.h"
 #include "ui/dice.h"
 
 // Settings of the run, made once at start-up.
@@ -15,7 +16,19 @@ struct run_settings {
     bool flip_display;  // when the human plays White
     dice_source dice = dice_source::rolled;
     random_stream dice_stream{};  // seeded at the start of the run; every game draws from it in turn
+    // The players of the seats the computer plays (none for the person's),
+    // kept for the whole run.
+    std::shared_ptr<computer_player> white_player{};
+    std::shared_ptr<computer_player> black_player{};
+
+    computer_player* player_of(colour_code colour) const
+    {
+        return colour == WHITE ? white_player.get() : black_player.get();
+    }
 };
+
+// The settings with a player of `level` in each seat the computer plays.
+run_settings with_players(run_settings settings, computer_level level);
 
 // What the command line asks for.
 struct command_options {
@@ -39,8 +52,8 @@ enum class command_line { play, help, bad };
 // the reading, with the options that came before read. Sets nothing else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);
 
-// Sets the process-wide switches (the debug level, pacing, the computer's
-// level) the options ask for.
+// Sets the process-wide switches (the debug level, pacing) the options ask
+// for.
 void apply_switches(const command_options& options);
 
 // The usage line: the whole answer to a bad command line, and the first line
@@ -49,11 +62,11 @@ void apply_switches(const command_options& options);
 extern const char* const usage_line;
 extern const char* const option_help;
 
-// A run of `games` games the computer plays against itself, with the
-// random stream seeded from the count.
-run_settings self_play_settings(int games);
+// A run of `games` games the computer plays against itself at `level`,
+// with the random stream seeded from the count.
+run_settings self_play_settings(int games, computer_level level = computer_level::classic);
 
 // The start of the run after the options: seeding and who plays what. For a
 // count of games the computer plays both colours; otherwise the banner, the
 // key wait that seeds the random stream, and the colour question.
-run_settings start_run(int games_wanted);
+run_settings start_run(int games_wanted, computer_level level = computer_level::classic);

@@ -7,6 +7,7 @@
 
 #include "engine/fnv_hash.h"
 #include "engine/side_frame.h"
+#include "engine/table.h"
 #include "player/net_features.h"
 #include "player/net_layers.h"
 
@@ -108,10 +109,10 @@ void encode_side(const net_side& side, const side_points& points, int half, net_
 
 int win_points(const net_side& loser)
 {
+    bool behind = false;  // on its bar (0) or on its points 1 to 6, the winner's home board
     for (int i = 0; i <= 6; ++i)
-        if (loser[i] != 0)
-            return 3;
-    return checkers_on(loser) == 15 ? 2 : 1;
+        behind = behind || loser[i] != 0;
+    return static_cast<int>(win_kind_by(checkers_on(loser), behind));
 }
 
 net_position net_position_of(const board_array& b, colour_code side_on_roll)

@@ -1,34 +1,19 @@
-// The level-2 player: the move search's walk with the network as its scorer,
-// and the choice between the levels.
+// The level-2 player: the move search's walk with the network as its scorer.
 #include "player/net_player.h"
 
 #include <cstdint>
 
-#include "player/book.h"
 #include "player/candidate_walk.h"
-#include "player/cube.h"
 #include "player/net.h"
 #include "player/net_cube.h"
-#include "player/position_table.h"
 
 namespace {
-
-computer_level level = computer_level::classic;
-int positions_scored = 0;
 
 // Scores are the mover's cubeless equity in ten-thousandths of a point: the
 // walk's collectors compare 16-bit scores, and -3 to 3 points fit.
 constexpr float SCORE_SCALE = 10000.0f;
 
-// The positions a search has scored, so that a position reached by several
-// moves is scored once; far more slots than the distinct positions of any
-// roll (a few hundred). Made by the first level-2 search: its 196 KB are
-// not filled at the start of a run that never needs them.
-position_table& scores()
-{
-    static position_table table(1u << 13);
-    return table;
-}
+constexpr std::size_t SCORE_SLOTS = 1u << 13;
 
 // The position after a candidate, seen by the side on roll next: the
 // opponent, whose point j is the mover's 25 - j and whose bar holds the
@@ -47,7 +32,13 @@ net_position next_view(const mover_board& b)
     return p;
 }
 
+}  // namespace
+
+// The network as the walk's scorer, with the player's table of the
+// positions scored so far.
 struct net_scorer {
+    network_player& player;
+
     static constexpr bool SCORES_QUIET_STEPS = false;
     struct node {};
 
@@ -58,11 +49,11 @@ struct net_scorer {
     {
         const position_key key = position_key_of([&](int i) { return b.mine[i]; }, b.hit);
         i16 score;
-        if (scores().find(key, score))
+        if (player.scores_.find(key, score))
             return score;
         score = score_of(next_view(b));
-        scores().add(key, score);
-        ++positions_scored;
+        player.scores_.add(key, score);
+        ++player.positions_scored_;
         return score;
     }
 
@@ -78,80 +69,34 @@ struct net_scorer {
     }
 };
 
-}  // namespace
+network_player::network_player() : scores_(SCORE_SLOTS) {}
 
-void set_computer_level(computer_level l) { level = l; }
-computer_level current_computer_level() { return level; }
-
-checker_move net_search(const board_array& position, colour_code colour, int die1, int die2, int count, char* text,
-                        const search_hooks& hooks)
+checker_move network_player::choose_move(const board_array& position, colour_code colour, int die1, int die2,
+                                         int count, bool, char* text, const search_hooks& hooks)
 {
-    scores().clear();
-    positions_scored = 0;
-    net_scorer scorer;
+    scores_.clear();
+    positions_scored_ = 0;
+    net_scorer scorer{*this};
     return choose_first_best(position, colour, die1, die2, count, scorer, text, hooks);
 }
 
-namespace {
-
-// The walk's collector interface over a candidate_collector.
-struct collector_reference {
-    candidate_collector& target;
-    bool wants(i16 score) const { return target.wants(score); }
-    void keep(const int* starts, const int* dice, int length, i16 score) { target.keep(starts, dice, length, score); }
-};
-
-}  // namespace
-
-void net_walk(const board_array& position, colour_code colour, int die1, int die2, int count,
-              candidate_collector& collector)
+void network_player::walk(const board_array& position, colour_code colour, int die1, int die2, int count,
+                          candidate_collector& collector)
 {
-    scores().clear();
-    positions_scored = 0;
-    net_scorer scorer;
+    scores_.clear();
+    positions_scored_ = 0;
+    net_scorer scorer{*this};
     collector_reference reference{collector};
     walk_candidates(position, colour, die1, die2, count, scorer, reference, search_hooks{});
 }
 
-int net_positions_scored() { return positions_scored; }
-
-checker_move level_choose_move(computer_level at, const board_array& position, colour_code colour, int die1,
-                               int die2, int count, bool first_turn, char* text, const search_hooks& hooks)
+bool network_player::wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
+                                  int cube_value)
 {
-    if (at == computer_level::network)
-        return net_search(position, colour, die1, die2, count, text, hooks);
-    if (first_turn) {
-        first(die1, die2, colour, text);  // read by the game as a typed move is; an empty text is no move
-        return checker_move{colour, 0, {}};
-    }
-    return classic_search(position, colour, die1, die2, count, text, hooks);
+    return net_want_double(position, colour, cube_owner, cube_value);
 }
 
-bool level_wants_double(computer_level at, const board_array& position, colour_code colour,
-                        cube_owner_code cube_owner, int cube_value)
+bool network_player::takes_double(const board_array& position, colour_code colour)
 {
-    return at == computer_level::network ? net_want_double(position, colour, cube_owner, cube_value)
-                                         : want_double(position, colour, cube_owner, cube_value);
-}
-
-bool level_takes_double(computer_level at, const board_array& position, colour_code colour)
-{
-    return at == computer_level::network ? net_take_double(position, colour) : take_double(position, colour);
-}
-
-checker_move computer_choose_move(const board_array& position, colour_code colour, int die1, int die2, int count,
-                                  bool first_turn, char* text, const search_hooks& hooks)
-{
-    return level_choose_move(level, position, colour, die1, die2, count, first_turn, text, hooks);
-}
-
-bool computer_wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                           int cube_value)
-{
-    return level_wants_double(level, position, colour, cube_owner, cube_value);
-}
-
-bool computer_takes_double(const board_array& position, colour_code colour)
-{
-    return level_takes_double(level, position, colour);
+    return net_take_double(position, colour);
 }

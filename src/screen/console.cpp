@@ -13,6 +13,7 @@
 
 #include "screen/attributes.h"
 #include "screen/clock.h"
+#include "screen/console_testing.h"
 
 namespace {
 

@@ -26,7 +26,6 @@ struct screen_model {
 void put_text(int row, int col, const char* text, int attr);
 void put_char(int row, int col, int ch, int attr);
 void clear_screen();
-void set_cursor(int row, int col, int page);
 
 // Plain output at the cursor: keeps each cell's attribute, advances, wraps
 // after column 79 and on a newline, never scrolls (past the last row the
@@ -84,11 +83,6 @@ const console_backend* headless_backend();
 // (standard output goes elsewhere): nobody can see a question then.
 bool questions_unseen();
 
-// A scripted backend for tests: keys are the bytes of `input`, then end of
-// input. With line_editor set, read_line behaves as on a terminal.
-void use_scripted_input(const char* input, bool line_editor = false, std::uint64_t length = UINT64_MAX);
-std::uint64_t scripted_input_left();
-
 // Brings the real screen up to date (force) or at a bounded rate.
 void console_present(bool force);
 
@@ -134,8 +128,3 @@ bool screen_drawn();
 
 // Read-only view of the model.
 const screen_model& screen();
-
-// The console as at power-on, whatever the tests before did: a blank
-// screen, the cursor at (0, 0), no key held back, drawing on. The backend
-// stays as it is.
-void reset_screen();

@@ -112,7 +112,7 @@ namespace {
 
 // Draws one glyph at the place of checker `n` (from 1, counted up the stack)
 // of `colour` on `point`.
-void move_piece(int point, colour_code colour, int n, int glyph, int attribute, bool flip)
+void draw_glyph(int point, colour_code colour, int n, int glyph, int attribute, bool flip)
 {
     // Only places where the colour can stand are drawn.
     if (colour == WHITE ? (point < 1 || point > 25) : (point < 0 || point > 24))
@@ -129,7 +129,7 @@ void move_piece(int point, colour_code colour, int n, int glyph, int attribute, 
     case 3: base_row = 14; base_col = 99 - 4 * d; direction = -1; break;
     case 4: base_row = 5; base_col = 29; cap = 2; attribute += ATTR_BLINK; break;
     case 5: base_row = 11; base_col = 29; direction = -1; cap = 2; attribute += ATTR_BLINK; break;
-    default: panic("move_piece: logic error #1: %d\n", quadrant);
+    default: panic("move_piece: logic error #1: %d\n", quadrant);  // the program's message, kept as it reads
     }
 
     // The checker's layer and its place within the column.
@@ -154,11 +154,11 @@ void move_piece(int point, colour_code colour, int n, int glyph, int attribute, 
 void draw_checker_at(int point, colour_code colour, int n, bool shown, bool flip)
 {
     if (!shown)
-        move_piece(point, colour, n, ' ', 0, flip);
+        draw_glyph(point, colour, n, ' ', 0, flip);
     else if (colour == WHITE)
-        move_piece(point, colour, n, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
+        draw_glyph(point, colour, n, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
     else
-        move_piece(point, colour, n, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
+        draw_glyph(point, colour, n, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
 }
 
 // The topmost checker of `colour` on `point` of `b`.

@@ -6,7 +6,6 @@
 
 #include "engine/position_id.h"
 #include "player/cube.h"
-#include "player/net_player.h"
 #include "player/search.h"
 #include "screen/console.h"
 #include "ui/ascii.h"
@@ -377,7 +376,8 @@ command_result move_prompt_help(turn_context& c)
 command_result move_prompt_hint(turn_context& c)
 {
     const table_state& g = c.game.state();
-    show_hint(g.points, g.on_roll, g.die1, g.die2, g.first_turn);
+    classic_player classic;
+    show_hint(c.adviser != nullptr ? *c.adviser : classic, g.points, g.on_roll, g.die1, g.die2, g.first_turn);
     return command_result::ask_again;
 }
 

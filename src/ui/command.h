@@ -6,15 +6,19 @@
 #include "engine/board.h"
 #include "engine/game_codes.h"
 #include "engine/table.h"
+#include "player/computer_player.h"
 #include "ui/command_buffer.h"
 
 // What play lends the interpreter for one call: the game to read, the line
-// typed, and the game's random stream, which the faces "forceroll" shows
-// draw their orientations from.
+// typed, the game's random stream, which the faces "forceroll" shows draw
+// their orientations from, and the computer's player, whose move the hint
+// shows (null when nobody at the table is the computer: the classic player
+// then gives the hint).
 struct turn_context {
     command_buffer& pre_command;
     const table& game;
     random_stream& dice;
+    computer_player* adviser;
     bool flip_display;
     board_array loaded{};  // the position a load ended with (command_result::loaded)
 

@@ -9,7 +9,6 @@
 #include "engine/legality.h"
 #include "player/book.h"
 #include "player/candidate_walk.h"
-#include "player/net_player.h"
 #include "player/search.h"
 #include "screen/console.h"
 #include "ui/help.h"
@@ -40,9 +39,8 @@ struct kept_move {
 // Keeps the `wanted` best candidates that lead to different positions, and
 // to none of the position left out, best first. Only a greater score goes
 // before an equal one, so among equal scores the candidate reached first
-// stays first, as with the search's own choice. The network's walk takes
-// it as a candidate_collector; `final` lets the classic walk, a template,
-// call it directly.
+// stays first, as with the search's own choice. The player's walk takes it
+// as a candidate_collector.
 struct best_few final : candidate_collector {
     best_few(const board_array& p, colour_code c, int w, const board_array* l)
         : position(p), colour(c), wanted(w), left_out(l)
@@ -123,25 +121,18 @@ bool add_book_move(hint_list& list, const board_array& position, board_array& af
 
 }  // namespace
 
-hint_list best_moves(const board_array& position, colour_code colour, int die1, int die2, bool opening_move)
+hint_list best_moves(computer_player& player, const board_array& position, colour_code colour, int die1, int die2,
+                     bool opening_move)
 {
     hint_list list{};
     const int count = count_dice(position, colour, die1, die2);
     if (count == 0)
         return list;
-    // The hint follows the level in force: level 2 has no opening book and
-    // scores by its network.
-    const bool network = current_computer_level() == computer_level::network;
     board_array book_position{};
-    const bool from_book =
-        opening_move && !network && add_book_move(list, position, book_position, colour, die1, die2, count);
+    const bool from_book = opening_move && player.opens_from_book() &&
+                           add_book_move(list, position, book_position, colour, die1, die2, count);
     best_few collector(position, colour, HINT_MOVES - list.count, from_book ? &book_position : nullptr);
-    if (network) {
-        net_walk(position, colour, die1, die2, count, collector);
-    } else {
-        evaluation_scorer scorer;
-        walk_candidates(position, colour, die1, die2, count, scorer, collector, search_hooks{});
-    }
+    player.walk(position, colour, die1, die2, count, collector);
     for (int k = 0; k < collector.count; ++k) {
         const kept_move& m = collector.kept[k];
         hint_move& move = list.moves[list.count++];
@@ -152,9 +143,10 @@ hint_list best_moves(const board_array& position, colour_code colour, int die1, 
     return list;
 }
 
-void show_hint(const board_array& position, colour_code colour, int die1, int die2, bool opening_move)
+void show_hint(computer_player& player, const board_array& position, colour_code colour, int die1, int die2,
+               bool opening_move)
 {
-    const hint_list list = best_moves(position, colour, die1, die2, opening_move);
+    const hint_list list = best_moves(player, position, colour, die1, die2, opening_move);
     clear_shown_rows();
     if (list.count == 0) {
         put_text(SHOWN_FIRST_ROW, 0, "No move can be played with this roll.", ATTR_TEXT);

@@ -1,11 +1,12 @@
 // The hint at the move prompt: the move the computer would play for the
-// person's roll in the person's position, found as the computer finds it
-// at the level in force (level 1: the opening book for the game's first
-// move, the search otherwise; level 2: its network's search), and the next
-// best few with their scores.
+// person's roll in the person's position, found as the computer's player
+// finds it (level 1: the opening book for the game's first move, the search
+// otherwise; level 2: its network's search), and the next best few with
+// their scores.
 #pragma once
 
 #include "engine/board.h"
+#include "player/computer_player.h"
 #include "player/i16.h"
 #include "player/search.h"
 
@@ -27,8 +28,9 @@ struct hint_list {
 // book's), then the search's best others by score; among equal scores the
 // one the search reaches first comes first. Nothing changes: not the board,
 // not the dice, not the random numbers.
-hint_list best_moves(const board_array& position, colour_code colour, int die1, int die2,
+hint_list best_moves(computer_player& player, const board_array& position, colour_code colour, int die1, int die2,
                      bool opening_move = false);
 
 // Shows best_moves on the rows below the prompt.
-void show_hint(const board_array& position, colour_code colour, int die1, int die2, bool opening_move = false);
+void show_hint(computer_player& player, const board_array& position, colour_code colour, int die1, int die2,
+               bool opening_move = false);

@@ -3,6 +3,7 @@
 
 #include "screen/console.h"
 #include "ui/layout.h"
+#include "ui/settings_testing.h"
 
 namespace {
 

@@ -20,19 +20,5 @@ extern const bool& paced_play;  // -W: the play is paced for a watcher in a term
 void set_debug_level(int level);
 void set_paced_play(bool paced);
 
-// Sets the switches for the life of a scope (a test, a tool's run) and puts
-// back the ones it found at its end.
-class switches_scope {
-public:
-    explicit switches_scope(int level = 0, bool paced = false);
-    ~switches_scope();
-    switches_scope(const switches_scope&) = delete;
-    switches_scope& operator=(const switches_scope&) = delete;
-
-private:
-    int saved_level;
-    bool saved_paced;
-};
-
 // The white, black and hits counters of every point on the dump rows.
 void dump_counters(const board_array& b);

@@ -1,4 +1,5 @@
 #include "engine/legality.h"
+#include "engine/legality_testing.h"
 
 #include <gtest/gtest.h>
 

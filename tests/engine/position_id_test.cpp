@@ -1,4 +1,5 @@
 #include "engine/position_id.h"
+#include "engine/position_id_testing.h"
 
 #include <gtest/gtest.h>
 

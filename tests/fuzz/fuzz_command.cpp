@@ -12,8 +12,10 @@
 #include "engine/table.h"
 #include "game/cube_exchange.h"
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "ui/command.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 
 namespace {
 
@@ -45,12 +47,14 @@ void carry_out(command_result result, turn_context& c, table& game, bool compute
     case command_result::quit:
         game.apply(table_action::of(action_kind::quit));
         break;
-    case command_result::double_offered:
-        offer_double(game, computer_answers, c.flip_display);
+    case command_result::double_offered: {
+        classic_player computer;
+        offer_double(game, computer_answers ? &computer : nullptr, c.flip_display);
         break;
+    }
     case command_result::loaded:
         if (c.loaded != game.position())
-            game.apply(table_action::position_set(c.loaded, game.state().on_roll));
+            game.set_position(c.loaded, game.state().on_roll);
         break;
     default:
         break;
@@ -99,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const switches_scope switches(debug);
 
     table game(start);
-    turn_context c{pre_command, game, game.dice(), flip};
+    turn_context c{pre_command, game, game.dice(), nullptr, flip};
     const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;

@@ -12,6 +12,7 @@
 #include "engine/move.h"
 #include "engine/table.h"
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "ui/board_display.h"
 #include "ui/notation.h"
 #include "ui/settings.h"

@@ -18,7 +18,9 @@
 #include "game/match.h"
 #include "game/options.h"
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 
 namespace {
 

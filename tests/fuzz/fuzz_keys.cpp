@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "screen/key_decoder.h"
 
 namespace {

@@ -13,8 +13,10 @@
 #include "engine/table.h"
 #include "player/search.h"
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "ui/command.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     command_buffer pre_command;
     std::snprintf(pre_command, sizeof pre_command, "load");
-    turn_context c{pre_command, game, game.dice(), flip};
+    turn_context c{pre_command, game, game.dice(), nullptr, flip};
     // The end of the input ends the load where it is, as it ends the run.
     bool ended = false;
     try {
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(result == command_result::ask_again || result == command_result::loaded);
         // The game takes a position loaded, as it does after the command.
         if (result == command_result::loaded && c.loaded != game.position())
-            game.apply(table_action::position_set(c.loaded, game.state().on_roll));
+            game.set_position(c.loaded, game.state().on_roll);
     } catch (const end_of_input&) {
         ended = true;
     }

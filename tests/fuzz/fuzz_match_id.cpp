@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/position_id.h"
+#include "engine/position_id_testing.h"
 
 namespace {
 

@@ -9,9 +9,13 @@
 #include "game/game.h"
 #include "player/book.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
+
+// The settings with the classic player in every seat the computer plays.
+run_settings seated(const run_settings& s) { return with_players(s, computer_level::classic); }
 
 class Game : public ::testing::Test {
 protected:
@@ -165,7 +169,7 @@ TEST(ComputerOpening, MoveAnnouncedAfterTheOpeningRoll)
         random_stream dice = seeded_stream(c.seed);
         run_totals totals{0, 0, 0};
         const bool computer_white = c.computer == WHITE;
-        const table end = play(run_settings{0, computer_white, !computer_white, !computer_white}, totals, dice);
+        const table end = play(seated({0, computer_white, !computer_white, !computer_white}), totals, dice);
         EXPECT_EQ(winner_of(end.state().result), c.computer);
         EXPECT_EQ(row_trimmed(c.row), c.announcement);
         const std::size_t blank = std::string(c.announcement).find("  and moves ");
@@ -204,7 +208,7 @@ TEST(ComputerDouble, OfferedBeforeItsRollAndAnswered)
         random_stream dice = seeded_stream(1);
         run_totals totals{0, 0, 0};
         try {
-            const table end = play(run_settings{0, true, false, false, dice_source::typed}, totals, dice);
+            const table end = play(seated({0, true, false, false, dice_source::typed}), totals, dice);
             EXPECT_EQ(winner_of(end.state().result), WHITE);
             EXPECT_EQ(end.state().cube_value, c.cube);
         } catch (const end_of_input&) {
@@ -244,7 +248,7 @@ TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
             fresh_console();
             random_stream dice = seeded_stream(seed);
             run_totals totals{0, 0, 0};
-            const table end = play(run_settings{1, true, true, false}, totals, dice);
+            const table end = play(seated({1, true, true, false}), totals, dice);
             winners[run] = winner_of(end.state().result);
             finals[run] = end.position();
             after[run] = dice;

@@ -6,7 +6,9 @@
 #include "engine/random.h"
 #include "game/options.h"
 #include "player/eval.h"
+#include "player/net_player.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -84,16 +86,24 @@ TEST(Options, LevelIsOneOrTwoAfterL)
             EXPECT_EQ(options.level, c.level) << c.args.size();
         }
     }
-    EXPECT_EQ(current_computer_level(), computer_level::classic) << "reading the options sets no switch";
 }
 
-TEST(Options, LevelSwitchIsSetFromTheOptions)
+// The level gives every seat the computer plays a player of that level, of
+// its own; the person's seat has none.
+TEST(Options, TheLevelSeatsItsPlayers)
 {
-    const switches_scope switches;
-    apply_switches(command_options{.level = computer_level::network});
-    EXPECT_EQ(current_computer_level(), computer_level::network);
-    apply_switches(command_options{});
-    EXPECT_EQ(current_computer_level(), computer_level::classic);
+    const run_settings person_black = with_players(run_settings{0, true, false, false}, computer_level::network);
+    EXPECT_NE(dynamic_cast<network_player*>(person_black.player_of(WHITE)), nullptr);
+    EXPECT_EQ(person_black.player_of(BLACK), nullptr);
+
+    const run_settings self_play = self_play_settings(5, computer_level::network);
+    EXPECT_NE(dynamic_cast<network_player*>(self_play.player_of(WHITE)), nullptr);
+    EXPECT_NE(dynamic_cast<network_player*>(self_play.player_of(BLACK)), nullptr);
+    EXPECT_NE(self_play.player_of(WHITE), self_play.player_of(BLACK)) << "each seat its own player";
+
+    const run_settings classic = self_play_settings(5);
+    EXPECT_NE(dynamic_cast<classic_player*>(classic.player_of(WHITE)), nullptr);
+    EXPECT_NE(dynamic_cast<classic_player*>(classic.player_of(BLACK)), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

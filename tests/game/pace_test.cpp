@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "game/match.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {

@@ -96,7 +96,7 @@ TEST(TableHistory, AGameReplayedAndUndoneToTheStart)
         const random_stream start = seeded_stream(c.seed);
         random_stream dice = start;
         const run_totals totals{3, 2, 5};
-        const table end = play(run_settings{1, true, true, false}, totals, dice);
+        const table end = play(self_play_settings(1), totals, dice);
         ASSERT_TRUE(end.over());
         EXPECT_EQ(end.state().won_as, c.won_as);
         EXPECT_EQ(dice, end.state().dice) << "the run goes on with the game's stream";

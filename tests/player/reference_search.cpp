@@ -2,6 +2,7 @@
 #include "reference_search.h"
 
 #include "engine/legality.h"
+#include "engine/legality_testing.h"
 #include "player/search.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "../test_support.h"
 #include "engine/legality.h"
+#include "engine/legality_testing.h"
 #include "player/candidate_walk.h"
 #include "random_positions.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "screen/console.h"
+#include "screen/console_testing.h"
 #include "test_support.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "ui/command.h"
 #include "ui/help.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "ui_support.h"
 
 namespace {

@@ -19,6 +19,8 @@
 
 namespace {
 
+classic_player classic;  // the player the hints are asked of, but where the network's is
+
 std::string chosen_move(colour_code colour, int die1, int die2, int& count)
 {
     char text[80] = "";
@@ -68,7 +70,7 @@ TEST(Hint, FirstTheComputersChoiceThenTheNextBestToOtherPositions)
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         const board_array position = board;
 
-        const hint_list hint = best_moves(board, colour, die1, die2);
+        const hint_list hint = best_moves(classic, board, colour, die1, die2);
 
         int count = 0;
         const std::string chosen = chosen_move(colour, die1, die2, count);
@@ -107,12 +109,12 @@ TEST(Hint, TheOpeningMoveIsTheBooks)
                 board = starting_board();
                 char book[80];
                 first(die1, die2, colour, book);
-                const hint_list hint = best_moves(board, colour, die1, die2, true);
+                const hint_list hint = best_moves(classic, board, colour, die1, die2, true);
                 ASSERT_EQ(hint.count, HINT_MOVES);
                 EXPECT_STREQ(hint.moves[0].text, book);
                 EXPECT_TRUE(hint.moves[0].from_book);
                 const board_array after_book = after_playing(colour, die1, die2, book, 2);
-                const hint_list searched = best_moves(board, colour, die1, die2);
+                const hint_list searched = best_moves(classic, board, colour, die1, die2);
                 for (int k = 1; k < hint.count; ++k) {
                     EXPECT_FALSE(hint.moves[k].from_book);
                     EXPECT_FALSE(same_counts(after_book, after_playing(colour, die1, die2, hint.moves[k].text, 2)))
@@ -136,8 +138,8 @@ TEST(Hint, ShownBelowThePrompt)
 {
     fresh_console();
     show_position(starting_board());
-    const hint_list hint = best_moves(board, BLACK, 6, 5);
-    show_hint(board, BLACK, 6, 5);
+    const hint_list hint = best_moves(classic, board, BLACK, 6, 5);
+    show_hint(classic, board, BLACK, 6, 5);
     EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW), std::string("Hint: ") + hint.moves[0].text + " (score " +
                                                 std::to_string(hint.moves[0].score) +
                                                 "); type any move shown to play it.");
@@ -152,7 +154,7 @@ TEST(Hint, ShownBelowThePrompt)
     // A roll that cannot be played: Black closed out on the bar.
     fresh_console();
     show_position(make_board({{0, 0, 1}, {1, 2, 0}, {2, 2, 0}, {3, 2, 0}, {4, 2, 0}, {5, 2, 0}, {6, 2, 0}}));
-    show_hint(board, BLACK, 6, 5);
+    show_hint(classic, board, BLACK, 6, 5);
     EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW), "No move can be played with this roll.");
 }
 
@@ -168,7 +170,7 @@ TEST(Hint, TheLineFitsItsRow)
                     continue;
                 fresh_console();
                 show_position(starting_board());
-                show_hint(board, colour, die1, die2, true);
+                show_hint(classic, board, colour, die1, die2, true);
                 const std::string line = row_trimmed(SHOWN_FIRST_ROW);
                 EXPECT_EQ(line.rfind("Hint: ", 0), 0u) << line;
                 EXPECT_NE(line.find("(book, score "), std::string::npos) << line;
@@ -178,13 +180,14 @@ TEST(Hint, TheLineFitsItsRow)
     }
 }
 
-// At level 2 the hint is the network's choice, on the first move too (level
-// 2 has no opening book), then its next best to other positions.
-TEST(Hint, FollowsTheLevelInForce)
+// Asked of the network's player, the hint is the network's choice, on the
+// first move too (level 2 has no opening book), then its next best to other
+// positions.
+TEST(Hint, FollowsThePlayerItAsks)
 {
     fresh_console();
     const screen_switched_off screen_off;
-    set_computer_level(computer_level::network);
+    network_player network;
     std::mt19937 rng(19);
     for (int trial = 0; trial < 120; ++trial) {
         board = trial < 10 ? starting_board() : random_position(rng);
@@ -195,19 +198,18 @@ TEST(Hint, FollowsTheLevelInForce)
             die1 = die1 % 6 + 1;  // an opening roll is never a double
         SCOPED_TRACE(testing::Message() << "trial " << trial);
         const bool opening = trial < 10;
-        const hint_list hint = best_moves(board, colour, die1, die2, opening);
+        const hint_list hint = best_moves(network, board, colour, die1, die2, opening);
         const int count = count_dice(board, colour, die1, die2);
         if (count == 0) {
             EXPECT_EQ(hint.count, 0);
             continue;
         }
         char chosen[80];
-        computer_choose_move(board, colour, die1, die2, count, opening, chosen);
+        network.choose_move(board, colour, die1, die2, count, opening, chosen);
         ASSERT_GE(hint.count, 1);
         EXPECT_STREQ(hint.moves[0].text, chosen);
         EXPECT_FALSE(hint.moves[0].from_book);
         for (int k = 1; k < hint.count; ++k)
             EXPECT_LE(hint.moves[k].score, hint.moves[k - 1].score);
     }
-    set_computer_level(computer_level::classic);
 }

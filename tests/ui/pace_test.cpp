@@ -9,6 +9,7 @@
 #include "../test_support.h"
 #include "ui/pace.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 
 namespace {
 

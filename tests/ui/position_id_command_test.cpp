@@ -7,6 +7,7 @@
 #include "engine/position_id.h"
 #include "ui/command.h"
 #include "ui/settings.h"
+#include "ui/settings_testing.h"
 #include "ui_support.h"
 
 namespace {
