@@ -11,11 +11,18 @@ die_face rolled_face(random_stream& s)
 
 }  // namespace
 
-rolled_dice roll_turn_dice(random_stream& s)
+rolled_dice roll_turn_dice(random_stream& s, bool faces_seen)
 {
+    // A pass draws four numbers: a die and its orientation for each box.
+    constexpr int DRAWS_PER_PASS = 4;
     rolled_dice r;
     r.passes = s.mod(MAX_ROLL_PASSES) + 1;
-    for (int k = 0; k < r.passes; ++k) {
+    int k = 0;
+    if (!faces_seen) {
+        for (; k < r.passes - 1; ++k)
+            s.skip<DRAWS_PER_PASS>();
+    }
+    for (; k < r.passes; ++k) {
         r.upper[static_cast<std::size_t>(k)] = rolled_face(s);
         r.lower[static_cast<std::size_t>(k)] = rolled_face(s);
     }

@@ -30,7 +30,10 @@ struct rolled_dice {
     int die1() const { return upper[static_cast<std::size_t>(passes - 1)].value; }
     int die2() const { return lower[static_cast<std::size_t>(passes - 1)].value; }
 };
-rolled_dice roll_turn_dice(random_stream& s);
+// With `faces_seen` false (nobody sees the boxes), the passes before the
+// last are skipped over in the stream rather than drawn: the same dice, the
+// stream left in the same state, and only the last pass's faces filled in.
+rolled_dice roll_turn_dice(random_stream& s, bool faces_seen = true);
 
 // One side's die of the opening roll: 26 faces, the last its die.
 struct opening_die {

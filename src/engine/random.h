@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 // A stream of random numbers as a value: a game keeps the state it drew
 // its dice from, so that they can be drawn again.
@@ -19,6 +20,23 @@ struct random_stream {
     // number() % n, and a die of 1 to 6.
     int mod(int n) { return number() % n; }
     int die() { return mod(6) + 1; }
+
+    // The state after `draws` more draws, in one multiply-add: a^n and
+    // c(a^(n-1) + ... + 1), worked out at compile time.
+    template <int draws>
+    void skip()
+    {
+        constexpr auto jump = [] {
+            std::uint32_t mul = 1;
+            std::uint32_t add = 0;
+            for (int k = 0; k < draws; ++k) {
+                mul *= 1103515245u;
+                add = add * 1103515245u + 12345u;
+            }
+            return std::pair<std::uint32_t, std::uint32_t>{mul, add};
+        }();
+        state = state * jump.first + jump.second;
+    }
 
     bool operator==(const random_stream&) const = default;
 };

@@ -110,7 +110,7 @@ void roll(game_state& g)
         show_face(1, face_of(dice, die1));
         show_face(0, face_of(dice, die2));
     } else {
-        const rolled_dice rolled = roll_turn_dice(dice);
+        const rolled_dice rolled = roll_turn_dice(dice, screen_drawn());
         show_roll(rolled);
         die1 = rolled.die1();
         die2 = rolled.die2();
