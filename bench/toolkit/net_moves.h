@@ -24,7 +24,7 @@ struct reachable_positions {
     std::vector<step_list> moves;
 };
 
-// Finds the positions `colour` can reach from the live board `b` with the
+// Finds the positions `colour` can reach from the position `b` with the
 // roll. Holds the table that recognises repeated positions, so that a run
 // of calls allocates nothing once the largest roll has been seen.
 class position_finder {

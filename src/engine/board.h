@@ -14,7 +14,7 @@ constexpr colour_code BLACK = colour_code::black;
 constexpr colour_code opponent(colour_code c) { return c == WHITE ? BLACK : WHITE; }
 
 // One point: checkers of each colour, and opponent blots hit there by the
-// move being built (scratch boards only; always 0 on the live board).
+// move being built (scratch boards only; always 0 on a position in play).
 struct point_counts {
     int white;
     int black;

@@ -26,7 +26,7 @@ struct net_position {
 // else 2 (a gammon) while all fifteen are on the board, else 1.
 int win_points(const net_side& loser);
 
-// The live board (no hits pending) with `side_on_roll` to play.
+// A position in play (no hits pending) with `side_on_roll` to play.
 net_position net_position_of(const board_array& b, colour_code side_on_roll);
 
 // Inputs, per side (the side on roll first): for each of the 24 points four

@@ -130,7 +130,7 @@ void id_word(const char* line, command_buffer& word)
 }
 
 // A load under way: the position its point lines have built, what the board
-// picture shows (the live board until a point line is taken), and Black's
+// picture shows (the game's position until a point line is taken), and Black's
 // row as it was, which a long line typed after an answer wraps into.
 struct load_state {
     board_array built{};
