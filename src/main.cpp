@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/engine_mode.h"
 #include "game/match.h"
 #include "game/options.h"
 #include "game/recorder.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     case command_line::play:
         break;
     }
+    if (options.engine)
+        return run_engine(options.level_given ? options.level : computer_level::network, stdin, stdout);
     // A game against the computer must be seen: with the keys on a terminal
     // and the screen going elsewhere, the player would type blind. A program
     // that drives velk through pipes has neither a terminal nor the problem.

@@ -5,8 +5,6 @@
 #include <array>
 #include <cstring>
 
-#include "engine/position_id_testing.h"
-
 namespace {
 
 constexpr int POSITION_KEY_BYTES = 10;

@@ -48,3 +48,7 @@ struct match_key {
 };
 
 std::string match_id(const match_key& m);
+
+// Reads a Match ID; false when the text is not one (a game not under way,
+// dice outside 0 to 6, a match length or a Crawford game).
+bool read_match_id(const char* text, match_key& m);

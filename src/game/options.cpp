@@ -67,7 +67,9 @@ const char* const option_help =
     "              2 a neural network trained by self-play, stronger\n"
     "  -o FILE, --record FILE\n"
     "              record every game in FILE, a match file that GNU Backgammon\n"
-    "              imports (FILE must not exist yet)\n"
+    "              imports (FILE must not exist yet)\n"    "  --engine    answer requests for programs on standard input (level 2\n"
+    "              unless -L says otherwise): move, double, take or eval,\n"
+    "              each with a Position ID and a Match ID\n"
     "  -h, --help  show this help\n"
     "Manual page velk(6): man 6 velk, or man -l doc/velk.6 in the source tree\n";
 
@@ -75,6 +77,10 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
 {
     options = command_options{};
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--engine") == 0) {
+            options.engine = true;
+            continue;
+        }
         switch (option_letter(argv[i])) {
         case 'O':
             if (i + 1 >= argc)
@@ -99,11 +105,17 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
         case 'L':
             if (i + 1 >= argc || !scan_level(argv[++i], options.level))
                 return command_line::bad;
+            options.level_given = true;
             break;
         default:
             return command_line::bad;
         }
     }
+    // The engine mode plays no games: the options of a run do not go with it.
+    const bool run_options = options.games_wanted != 0 || options.record_path != nullptr ||
+                             options.dice != dice_source::rolled || options.paced;
+    if (options.engine && run_options)
+        return command_line::bad;
     return command_line::play;
 }
 

@@ -37,7 +37,9 @@ struct command_options {
     dice_source dice = dice_source::rolled;  // -R: typed
     bool paced = false;                      // -W
     computer_level level = computer_level::classic;  // -L n
+    bool level_given = false;                // -L was given (the engine mode's default is 2)
     const char* record_path = nullptr;       // -o FILE or --record FILE: where the games are recorded
+    bool engine = false;                     // --engine: requests on standard input, answers on standard output
 };
 
 enum class command_line { play, help, bad };
@@ -45,11 +47,13 @@ enum class command_line { play, help, bad };
 // Reads the options in order into `options`: -R types the dice, -D adds a
 // debug level, -W paces the play, -G consumes the next argument as the game
 // count, -L the next as the computer's level (1 or 2), -o (or --record) the
-// next as the record file. The first -h or --help asks for the help; the
-// first bad argument (any other option, a lone "-", a plain word, a count
-// that is negative or too large, a level other than 1 or 2, -L with nothing
-// after it, or -o without a file) makes the command line bad. Either stops
-// the reading, with the options that came before read. Sets nothing else.
+// next as the record file; --engine asks for the engine mode. The first -h
+// or --help asks for the help; the first bad argument (any other option, a
+// lone "-", a plain word, a count that is negative or too large, a level
+// other than 1 or 2, -L with nothing after it, or -o without a file) makes
+// the command line bad, and so does --engine with -G, -o, -R or -W. Either
+// stops the reading, with the options that came before read. Sets nothing
+// else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);
 
 // Sets the process-wide switches (the debug level, pacing) the options ask

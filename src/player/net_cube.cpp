@@ -61,12 +61,20 @@ float cubeful_equity(const net_outputs& on_roll, cube_place place)
     return NET_CUBE_EFFICIENCY * live_equity(v, place) + (1.0f - NET_CUBE_EFFICIENCY) * dead;
 }
 
-bool net_should_double(const net_outputs& on_roll, bool owns)
+double_verdict net_double_verdict(const net_outputs& on_roll, bool owns)
 {
     const float no_double = cubeful_equity(on_roll, owns ? cube_place::MINE : cube_place::CENTRED);
     const float take = 2.0f * cubeful_equity(on_roll, cube_place::THEIRS);
     const float pass = 1.0f;
-    return std::min(take, pass) > no_double;
+    if (std::min(take, pass) > no_double)
+        return double_verdict::double_it;
+    // The other side would pass, and playing on is worth more than that.
+    return take > pass ? double_verdict::too_good : double_verdict::no_double;
+}
+
+bool net_should_double(const net_outputs& on_roll, bool owns)
+{
+    return net_double_verdict(on_roll, owns) == double_verdict::double_it;
 }
 
 bool net_should_take(const net_outputs& on_roll)

@@ -22,6 +22,11 @@ float cubeful_equity(const net_outputs& on_roll, cube_place place);
 // for a gammon is worth more than the opponent's pass.
 bool net_should_double(const net_outputs& on_roll, bool owns);
 
+// The same decision with its reason when it is no: too good (the other
+// side would pass, and playing on is worth more) or not good enough.
+enum class double_verdict { no_double, double_it, too_good };
+double_verdict net_double_verdict(const net_outputs& on_roll, bool owns);
+
 // Whether the other side should take that double: a take, the cube then its
 // own at twice the value, loses it less than the pass.
 bool net_should_take(const net_outputs& on_roll);

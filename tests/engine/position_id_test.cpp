@@ -1,5 +1,4 @@
 #include "engine/position_id.h"
-#include "engine/position_id_testing.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "engine/position_id.h"
-#include "engine/position_id_testing.h"
 
 namespace {
 

@@ -88,6 +88,38 @@ TEST(Options, LevelIsOneOrTwoAfterL)
     }
 }
 
+// --engine, alone or with -L (and -D, which changes nothing there); the
+// options of a run of games do not go with it.
+TEST(Options, EngineModeTakesOnlyTheLevel)
+{
+    struct engine_case {
+        std::vector<const char*> args;
+        command_line result;
+        bool level_given;
+    };
+    const std::vector<engine_case> cases = {
+        {{"--engine"}, play, false},
+        {{"-L", "1", "--engine"}, play, true},
+        {{"--engine", "-l", "2"}, play, true},
+        {{"--engine", "-G", "5"}, bad, false},
+        {{"-o", "x.mat", "--engine"}, bad, false},
+        {{"--engine", "-R"}, bad, false},
+        {{"--engine", "-W"}, bad, false},
+        {{"--Engine"}, bad, false},
+        {{"-engine"}, bad, false},
+    };
+    for (const engine_case& c : cases) {
+        std::vector<const char*> argv{"velk"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        command_options options;
+        EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result) << argv[1];
+        if (c.result == play) {
+            EXPECT_TRUE(options.engine) << argv[1];
+            EXPECT_EQ(options.level_given, c.level_given) << argv[1];
+        }
+    }
+}
+
 // The level gives every seat the computer plays a player of that level, of
 // its own; the person's seat has none.
 TEST(Options, TheLevelSeatsItsPlayers)

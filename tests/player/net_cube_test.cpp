@@ -33,6 +33,11 @@ TEST(NetCube, DecisionsFollowTheWindow)
     for (const cube_case& c : cases) {
         EXPECT_EQ(net_should_double(c.on_roll, c.owns), c.doubles) << c.name;
         EXPECT_EQ(net_should_take(c.on_roll), c.takes) << c.name;
+        // The verdict's reason: too good where a double would be passed and
+        // playing on is worth more.
+        const double_verdict v = net_double_verdict(c.on_roll, c.owns);
+        EXPECT_EQ(v == double_verdict::double_it, c.doubles) << c.name;
+        EXPECT_EQ(v == double_verdict::too_good, !c.doubles && !c.takes) << c.name;
     }
 }
 
