@@ -130,9 +130,9 @@ void computer_cube_decision(game_state& g)
         panic("%cplay: panic: pre_command is %s\n", 7, "double");
 }
 
-// A command at the roll prompt, carried out: true when the turn goes on to
-// the roll or the game has ended, false when the prompt comes again (with
-// what it answered left for the caller to put back).
+// A command at the roll prompt, carried out: go_on when the turn goes on to
+// the roll or the game has ended; otherwise the prompt comes again
+// (not_understood: with an answer on row 18 for the caller to put back).
 command_result human_command(game_state& g)
 {
     turn_context context = context_of(g);
