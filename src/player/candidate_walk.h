@@ -23,10 +23,13 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
+#include "engine/move.h"
+#include "player/move_text.h"
 #include "player/mover_board.h"
-#include "player/search.h"
+#include "player/search_hooks.h"
 
 // A search counts as long from its 81st candidate on: the one scored after
 // this many.

@@ -3,7 +3,6 @@
 #include "player/search.h"
 
 #include <bit>
-#include <cstdio>
 
 #include "player/candidate_walk.h"
 #include "player/mover_board.h"
@@ -67,27 +66,6 @@ int count_dice(const board_array& position, colour_code colour, int die1, int di
             break;
     }
     return count;
-}
-
-// Groups "start/die" separated by blanks, written by hand: this runs for
-// every computer move. Start points are 0 to 25 and dice 1 to 6.
-void write_move_text(const int* starts, const int* dice, int count, char* text)
-{
-    if (count < 1 || count > 4) {
-        std::snprintf(text, MOVE_TEXT_SIZE, "software bug?");
-        return;
-    }
-    char* out = text;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            *out++ = ' ';
-        if (starts[i] >= 10)
-            *out++ = static_cast<char>('0' + starts[i] / 10);
-        *out++ = static_cast<char>('0' + starts[i] % 10);
-        *out++ = '/';
-        *out++ = static_cast<char>('0' + dice[i]);
-    }
-    *out = '\0';
 }
 
 checker_move classic_search(const board_array& position, colour_code colour, int die1, int die2, int count,
