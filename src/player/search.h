@@ -6,11 +6,11 @@
 #include "engine/board.h"
 #include "engine/move.h"
 #include "player/move_text.h"
+#include "player/move_walk.h"
 #include "player/search_hooks.h"
 
-// How many dice the roll lets `colour` use in `position`: what a
-// COUNT_DICE search stores, without telling any hooks.
-int count_dice(const board_array& position, colour_code colour, int die1, int die2);
+// A COUNT_DICE search stores count_dice (move_walk.h) and tells the
+// observer.
 
 // The classic player's choice of a move of `count` steps (count as a
 // COUNT_DICE search found it), also written into `text`.
