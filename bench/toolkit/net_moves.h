@@ -35,6 +35,6 @@ public:
 private:
     friend struct reach_visitor;
 
-    position_table seen_;
+    position_set seen_;
     reachable_positions result_;
 };

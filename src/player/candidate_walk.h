@@ -3,16 +3,17 @@
 // collector that the caller chooses, and tells the search's hooks.
 //
 // A scorer gives a candidate its score, higher being better for the mover:
+//   using score = ...;  // its own type of score, ordered by < and >
 //   static constexpr bool SCORES_QUIET_STEPS;  // may it score a last step
 //                                              // that hits nothing unapplied?
 //   using node = ...;  // what it works out once per node whose steps end
 //   node before_last_steps(const mover_board&);  // candidates, before them
-//   i16 after_quiet_step(const mover_board&, const node&, int p, int die);
-//   i16 position(const mover_board&);  // the candidate applied, in the
-//                                      // mover's view (see board_numbering)
-// A collector keeps what it wants of the candidates:
-//   bool wants(i16 score) const;  // the steps are only spelled out then
-//   void keep(const int* starts, const int* dice, int length, i16 score);
+//   score after_quiet_step(const mover_board&, const node&, int p, int die);
+//   score position(const mover_board&);  // the candidate applied, in the
+//                                        // mover's view (see board_numbering)
+// A collector keeps what it wants of the candidates, by the scorer's score:
+//   bool wants(score s) const;  // the steps are only spelled out then
+//   void keep(const int* starts, const int* dice, int length, score s);
 // Start points handed to collectors and hooks are in the board's numbering.
 #pragma once
 
@@ -28,30 +29,33 @@
 // this many.
 constexpr int LONG_SEARCH_CANDIDATES = 80;
 
-// The program's evaluation, read from the terms the mover's board keeps.
+// The program's evaluation, read from the terms the mover's board keeps;
+// its scores truncate to 16 bits as the evaluation always has.
 struct evaluation_scorer {
+    using score = i16;
     static constexpr bool SCORES_QUIET_STEPS = true;
     using node = score_context;
 
     node before_last_steps(const mover_board& b) const { return score_context_of(b); }
-    i16 after_quiet_step(const mover_board& b, const node& context, int p, int die) const
+    score after_quiet_step(const mover_board& b, const node& context, int p, int die) const
     {
         return score_after_quiet_step(b, context, p, die);
     }
-    i16 position(const mover_board& b) const { return score_position(b); }
+    score position(const mover_board& b) const { return score_position(b); }
 };
 
 // The first of the best: only a strictly greater score replaces it, so
 // among equal scores the candidate reached first stays. The first candidate
 // is kept whatever it scores, so a move is always named.
+template <typename Score>
 struct first_best {
     bool found = false;
-    i16 score = 0;
+    Score score{};
     int starts[4] = {};
     int dice[4] = {};
 
-    bool wants(i16 s) const { return !found || s > score; }
-    void keep(const int* candidate_starts, const int* candidate_dice, int length, i16 s)
+    bool wants(Score s) const { return !found || s > score; }
+    void keep(const int* candidate_starts, const int* candidate_dice, int length, Score s)
     {
         found = true;
         score = s;
@@ -66,6 +70,7 @@ struct first_best {
 // true when a hook wants to see every candidate.
 template <typename Scorer, typename Collector, bool observed>
 struct candidate_visitor {
+    using score = typename Scorer::score;
     using node = typename Scorer::node;
     static constexpr bool LENGTHS_ONLY = false;
 
@@ -99,7 +104,7 @@ struct candidate_visitor {
     int board_point(int p) const { return colour == WHITE ? 25 - p : p; }
 
     // Inlined into the walk: it runs once for every candidate.
-    [[gnu::always_inline]] inline void take(i16 s, const int* starts, const int* dice, int length)
+    [[gnu::always_inline]] inline void take(score s, const int* starts, const int* dice, int length)
     {
         if (evaluated == LONG_SEARCH_CANDIDATES && hooks.progress)
             hooks.progress(colour, search_progress::long_search);
@@ -111,7 +116,7 @@ struct candidate_visitor {
             board_starts[i] = board_point(starts[i]);
         if constexpr (observed) {
             if (hooks.candidate_observer)
-                hooks.candidate_observer(board_starts, dice, length, s);
+                hooks.candidate_observer(board_starts, dice, length, static_cast<double>(s));
             if (!collector.wants(s))
                 return;
         }
@@ -147,7 +152,7 @@ template <typename Scorer>
 checker_move choose_first_best(const board_array& position, colour_code colour, int die1, int die2, int count,
                                Scorer& scorer, char* text, const search_hooks& hooks)
 {
-    first_best best;
+    first_best<typename Scorer::score> best;
     walk_candidates(position, colour, die1, die2, count, scorer, best, hooks);
     write_move_text(best.starts, best.dice, count, text);
     checker_move chosen;

@@ -16,17 +16,17 @@ namespace {
 computer_level level = computer_level::classic;
 int positions_scored = 0;
 
-// Scores are the mover's cubeless equity in ten-thousandths of a point: the
-// walk's collectors compare 16-bit scores, and -3 to 3 points fit.
+// Scores are the mover's cubeless equity in ten-thousandths of a point,
+// rounded toward zero to an integer.
 constexpr float SCORE_SCALE = 10000.0f;
 
 // The positions a search has scored, so that a position reached by several
 // moves is scored once; far more slots than the distinct positions of any
 // roll (a few hundred). Made by the first level-2 search: its 196 KB are
 // not filled at the start of a run that never needs them.
-position_table& scores()
+position_table<int>& scores()
 {
-    static position_table table(1u << 13);
+    static position_table<int> table(1u << 13);
     return table;
 }
 
@@ -48,33 +48,34 @@ net_position next_view(const mover_board& b)
 }
 
 struct net_scorer {
+    using score = int;
     static constexpr bool SCORES_QUIET_STEPS = false;
     struct node {};
 
     node before_last_steps(const mover_board&) const { return {}; }
-    i16 after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
+    score after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
 
-    i16 position(const mover_board& b)
+    score position(const mover_board& b)
     {
         const position_key key = position_key_of([&](int i) { return b.mine[i]; }, b.hit);
-        i16 score;
-        if (scores().find(key, score))
-            return score;
-        score = score_of(next_view(b));
-        scores().add(key, score);
+        score s;
+        if (scores().find(key, s))
+            return s;
+        s = score_of(next_view(b));
+        scores().add(key, s);
         ++positions_scored;
-        return score;
+        return s;
     }
 
-    static i16 score_of(const net_position& next)
+    static score score_of(const net_position& next)
     {
         int mover_left = 0;
         for (const std::int8_t n : next.other)
             mover_left += n;
         if (mover_left == 0)  // the mover has won
-            return static_cast<i16>(win_points(next.on_roll) * static_cast<int>(SCORE_SCALE));
+            return win_points(next.on_roll) * static_cast<int>(SCORE_SCALE);
         const float equity = -cubeless_equity(evaluate(shipped_weights(), next));
-        return static_cast<i16>(equity * SCORE_SCALE);
+        return static_cast<score>(equity * SCORE_SCALE);
     }
 };
 
@@ -97,8 +98,8 @@ namespace {
 // The walk's collector interface over a candidate_collector.
 struct collector_reference {
     candidate_collector& target;
-    bool wants(i16 score) const { return target.wants(score); }
-    void keep(const int* starts, const int* dice, int length, i16 score) { target.keep(starts, dice, length, score); }
+    bool wants(int score) const { return target.wants(score); }
+    void keep(const int* starts, const int* dice, int length, int score) { target.keep(starts, dice, length, score); }
 };
 
 }  // namespace

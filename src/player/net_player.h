@@ -24,8 +24,8 @@ checker_move net_search(const board_array& position, colour_code colour, int die
 // calls, for walks that are not hot, such as the hint's.
 struct candidate_collector {
     virtual ~candidate_collector() = default;
-    virtual bool wants(i16 score) const = 0;
-    virtual void keep(const int* starts, const int* dice, int length, i16 score) = 0;
+    virtual bool wants(int score) const = 0;
+    virtual void keep(const int* starts, const int* dice, int length, int score) = 0;
 };
 
 // The candidates net_search walks, with the scores it gives them, handed to

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "engine/board.h"
-#include "player/i16.h"
 
 // Mode 0 (COUNT_DICE) counts the dice a roll lets the side use; mode 1
 // (CHOOSE_MOVE) chooses a move of that many steps.
@@ -34,8 +33,9 @@ struct search_hooks {
     // At the end of every search (mode 0 and mode 1).
     std::function<void(const search_call& call)> observer;
     // Every candidate scored: its start points in the board's numbering, its
-    // dice, its length and its score, in the order of the walk.
-    std::function<void(const int* starts, const int* dice, int length, i16 score)> candidate_observer;
+    // dice, its length and its score, in the order of the walk. Each scorer
+    // has its own score type; every one of them is exact as a double.
+    std::function<void(const int* starts, const int* dice, int length, double score)> candidate_observer;
     // A long search, and the end of every choosing search.
     std::function<void(colour_code colour, search_progress progress)> progress;
     // Every position scored, before it is scored, as a scratch board in the

@@ -27,13 +27,14 @@ int chosen = -1;
 // Records every candidate's position (while none is chosen) and scores the
 // chosen one above the rest.
 struct choosing_scorer {
+    using score = int;
     static constexpr bool SCORES_QUIET_STEPS = false;
     colour_code colour;
     int evaluated = 0;
     struct node {};
     node before_last_steps(const mover_board&) const { return {}; }
-    i16 after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
-    i16 position(const mover_board& b)
+    score after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
+    score position(const mover_board& b)
     {
         if (chosen < 0)
             walked.push_back(board_numbering(b, colour));
@@ -85,7 +86,7 @@ std::string search_text(const board_array& position, const roll_case& r, int cou
     board = position;
     char text[80] = "";
     choosing_scorer scorer{r.mover};
-    first_best best;
+    first_best<int> best;
     walk_candidates(board, r.mover, r.die1, r.die2, count, scorer, best, search_hooks{});
     write_move_text(best.starts, best.dice, count, text);
     return text;
