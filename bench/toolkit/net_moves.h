@@ -33,9 +33,8 @@ public:
     const reachable_positions& find(const board_array& b, colour_code colour, int die1, int die2);
 
 private:
-    template <colour_code Colour>
-    friend struct reach_walk;
+    friend struct reach_visitor;
 
-    position_table seen_;
+    position_set seen_;
     reachable_positions result_;
 };

@@ -88,11 +88,11 @@ std::string gnubg_text(checker_move m, const board_array& before)
 struct allowed_best final : candidate_collector {
     int only_die = 0;  // 0: every candidate is allowed
     bool found = false;
-    i16 best = 0;
+    int best = 0;
     checker_move move;
 
-    bool wants(i16 score) const override { return !found || score > best; }
-    void keep(const int* starts, const int* dice, int length, i16 score) override
+    bool wants(int score) const override { return !found || score > best; }
+    void keep(const int* starts, const int* dice, int length, int score) override
     {
         if (only_die != 0 && dice[0] != only_die)
             return;

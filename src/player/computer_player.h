@@ -8,7 +8,6 @@
 #include "engine/board.h"
 #include "engine/game_codes.h"
 #include "engine/move.h"
-#include "player/i16.h"
 #include "player/search.h"
 
 // Level 1 is the classic player (its evaluation, its opening book, pip
@@ -19,15 +18,15 @@ enum class computer_level { classic = 1, network = 2 };
 // calls, for walks that are not hot, such as the hint's.
 struct candidate_collector {
     virtual ~candidate_collector() = default;
-    virtual bool wants(i16 score) const = 0;
-    virtual void keep(const int* starts, const int* dice, int length, i16 score) = 0;
+    virtual bool wants(int score) const = 0;
+    virtual void keep(const int* starts, const int* dice, int length, int score) = 0;
 };
 
 // The walk's collector interface over a candidate_collector.
 struct collector_reference {
     candidate_collector& target;
-    bool wants(i16 score) const { return target.wants(score); }
-    void keep(const int* starts, const int* dice, int length, i16 score) { target.keep(starts, dice, length, score); }
+    bool wants(int score) const { return target.wants(score); }
+    void keep(const int* starts, const int* dice, int length, int score) { target.keep(starts, dice, length, score); }
 };
 
 class computer_player {

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Scores are the mover's cubeless equity in ten-thousandths of a point: the
-// walk's collectors compare 16-bit scores, and -3 to 3 points fit.
+// Scores are the mover's cubeless equity in ten-thousandths of a point,
+// rounded toward zero to an integer.
 constexpr float SCORE_SCALE = 10000.0f;
 
 constexpr std::size_t SCORE_SLOTS = 1u << 13;
@@ -39,33 +39,34 @@ net_position next_view(const mover_board& b)
 struct net_scorer {
     network_player& player;
 
+    using score = int;
     static constexpr bool SCORES_QUIET_STEPS = false;
     struct node {};
 
     node before_last_steps(const mover_board&) const { return {}; }
-    i16 after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
+    score after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
 
-    i16 position(const mover_board& b)
+    score position(const mover_board& b)
     {
         const position_key key = position_key_of([&](int i) { return b.mine[i]; }, b.hit);
-        i16 score;
-        if (player.scores_.find(key, score))
-            return score;
-        score = score_of(next_view(b));
-        player.scores_.add(key, score);
+        score s;
+        if (player.scores_.find(key, s))
+            return s;
+        s = score_of(next_view(b));
+        player.scores_.add(key, s);
         ++player.positions_scored_;
-        return score;
+        return s;
     }
 
-    static i16 score_of(const net_position& next)
+    static score score_of(const net_position& next)
     {
         int mover_left = 0;
         for (const std::int8_t n : next.other)
             mover_left += n;
         if (mover_left == 0)  // the mover has won
-            return static_cast<i16>(win_points(next.on_roll) * static_cast<int>(SCORE_SCALE));
+            return win_points(next.on_roll) * static_cast<int>(SCORE_SCALE);
         const float equity = -cubeless_equity(evaluate(shipped_weights(), next));
-        return static_cast<i16>(equity * SCORE_SCALE);
+        return static_cast<score>(equity * SCORE_SCALE);
     }
 };
 

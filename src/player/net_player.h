@@ -29,7 +29,7 @@ private:
     // The positions a search has scored, so that a position reached by
     // several moves is scored once: far more slots than the distinct
     // positions of any roll (a few hundred), reused by every search.
-    position_table scores_;
+    position_table<int> scores_;
     int positions_scored_ = 0;
 
     friend struct net_scorer;

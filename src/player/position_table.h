@@ -1,14 +1,13 @@
-// A small table of the positions one search has met, each with a score: a
-// position is known by the mover's checkers (4 bits for each of its bar and
-// points) and the points where it hit. Open addressing; a generation number
-// empties the table between searches without touching its slots.
+// A small table of the positions one search has met, each with a score of
+// the scorer's own type: a position is known by the mover's checkers (4 bits
+// for each of its bar and points) and the points where it hit. Open
+// addressing; a generation number empties the table between searches
+// without touching its slots.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "player/i16.h"
 
 struct position_key {
     std::uint64_t low;   // the counts on the bar and points 0 to 15
@@ -29,12 +28,13 @@ position_key position_key_of(MineAt mine_at, std::uint32_t hit)
     return k;
 }
 
+template <typename Score>
 class position_table {
 public:
     // `slots` is a power of two, far above the positions of any search.
-    explicit position_table(std::size_t slots) : entries_(slots, entry{0, 0, 0, 0}), mask_(slots - 1) {}
+    explicit position_table(std::size_t slots) : entries_(slots, entry{0, 0, 0, Score{}}), mask_(slots - 1) {}
 
-    bool find(const position_key& k, i16& score) const
+    bool find(const position_key& k, Score& score) const
     {
         for (std::size_t i = slot_of(k);; i = (i + 1) & mask_) {
             const entry& e = entries_[i];
@@ -48,7 +48,7 @@ public:
     }
 
     // Adds a position not in the table.
-    void add(const position_key& k, i16 score)
+    void add(const position_key& k, Score score)
     {
         std::size_t i = slot_of(k);
         while (entries_[i].generation == generation_)
@@ -59,10 +59,10 @@ public:
     // Adds the position unless it is there: true when it was not.
     bool add_new(const position_key& k)
     {
-        i16 ignored;
+        Score ignored{};
         if (find(k, ignored))
             return false;
-        add(k, 0);
+        add(k, Score{});
         return true;
     }
 
@@ -81,7 +81,7 @@ private:
         std::uint64_t low;
         std::uint64_t high;
         std::uint32_t generation;  // the table's at the time; 0 never is
-        i16 score;
+        Score score;
     };
 
     std::size_t slot_of(const position_key& k) const
@@ -94,3 +94,7 @@ private:
     std::size_t mask_;
     std::uint32_t generation_ = 1;
 };
+
+// The positions met, without scores: a table whose score is nothing.
+struct no_score {};
+using position_set = position_table<no_score>;

@@ -2,41 +2,9 @@
 // by the evaluation of the mover's board.
 #include "player/search.h"
 
-#include <bit>
-#include <cstdio>
-
 #include "player/candidate_walk.h"
-#include "player/mover_board.h"
 
 namespace {
-
-// Mode 0: raises `count` to the length of every sequence reached and answers
-// true as soon as one uses the whole roll.
-template <int depth>
-bool count_walk(mover_board& b, const int* dice, int max_steps, int& count)
-{
-    constexpr int length = depth + 1;
-    const int die = dice[depth];
-    std::uint32_t starts = playable_starts(b, die);
-    if (starts == 0)
-        return false;
-    if (length > count)
-        count = length;
-    if (length == max_steps)
-        return true;
-    if constexpr (length < 4) {
-        for (; starts != 0; starts &= starts - 1) {
-            const int p = std::countr_zero(starts);
-            const bool hit = apply_step(b, p, die);
-            const bool full = count_walk<depth + 1>(b, dice, max_steps, count);
-            take_back_step(b, p, die, hit);
-            if (full)
-                return true;
-        }
-    }
-    return false;
-}
-
 
 template <colour_code Colour>
 void search(const board_array& position, int die1, int die2, search_mode mode, int& count, char* text,
@@ -52,43 +20,6 @@ void search(const board_array& position, int die1, int die2, search_mode mode, i
 }
 
 }  // namespace
-
-int count_dice(const board_array& position, colour_code colour, int die1, int die2)
-{
-    mover_board b;
-    load_view(b, position, colour, false);
-    const int max_steps = die1 == die2 ? 4 : 2;
-    const int passes = die1 == die2 ? 1 : 2;
-    int count = 0;
-    int dice[4];
-    for (int pass = 0; pass < passes; ++pass) {
-        fill_dice_slots(dice, die1, die2, pass);
-        if (count_walk<0>(b, dice, max_steps, count))
-            break;
-    }
-    return count;
-}
-
-// Groups "start/die" separated by blanks, written by hand: this runs for
-// every computer move. Start points are 0 to 25 and dice 1 to 6.
-void write_move_text(const int* starts, const int* dice, int count, char* text)
-{
-    if (count < 1 || count > 4) {
-        std::snprintf(text, MOVE_TEXT_SIZE, "software bug?");
-        return;
-    }
-    char* out = text;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            *out++ = ' ';
-        if (starts[i] >= 10)
-            *out++ = static_cast<char>('0' + starts[i] / 10);
-        *out++ = static_cast<char>('0' + starts[i] % 10);
-        *out++ = '/';
-        *out++ = static_cast<char>('0' + dice[i]);
-    }
-    *out = '\0';
-}
 
 checker_move classic_search(const board_array& position, colour_code colour, int die1, int die2, int count,
                             char* text, const search_hooks& hooks)

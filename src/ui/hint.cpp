@@ -28,12 +28,14 @@ board_array position_after(const board_array& before, colour_code colour, const 
     return after;
 }
 
+// Both levels score by whole numbers (level 1 in 16 bits, level 2 in
+// ten-thousandths of a point), so the hint keeps and shows them as int.
 struct kept_move {
     board_array after;  // the position it leads to
     int starts[4];
     int dice[4];
     int length;
-    i16 score;
+    int score;
 };
 
 // Keeps the `wanted` best candidates that lead to different positions, and
@@ -54,9 +56,9 @@ struct best_few final : candidate_collector {
     kept_move kept[HINT_MOVES]{};
     int count = 0;
 
-    bool wants(i16 score) const override { return count < wanted || score > kept[count - 1].score; }
+    bool wants(int score) const override { return count < wanted || score > kept[count - 1].score; }
 
-    void keep(const int* starts, const int* dice, int length, i16 score) override
+    void keep(const int* starts, const int* dice, int length, int score) override
     {
         kept_move move{position_after(position, colour, starts, dice, length), {}, {}, length, score};
         if (left_out != nullptr && move.after == *left_out)
@@ -81,10 +83,10 @@ struct score_of_position {
     colour_code colour;
     const board_array* target;
     bool found = false;
-    i16 score = 0;
+    int score = 0;
 
-    bool wants(i16) const { return !found; }
-    void keep(const int* starts, const int* dice, int length, i16 s)
+    bool wants(int) const { return !found; }
+    void keep(const int* starts, const int* dice, int length, int s)
     {
         if (position_after(position, colour, starts, dice, length) == *target) {
             found = true;

@@ -7,14 +7,13 @@
 
 #include "engine/board.h"
 #include "player/computer_player.h"
-#include "player/i16.h"
 #include "player/search.h"
 
 constexpr int HINT_MOVES = 5;  // the computer's move and up to four more
 
 struct hint_move {
     char text[MOVE_TEXT_SIZE];  // in move notation, as the computer writes it
-    i16 score;      // the level's score, higher is better for the mover (level 2: equity x 10,000)
+    int score;      // the level's score, higher is better for the mover (level 2: equity x 10,000)
     bool from_book; // the opening book's move
 };
 

@@ -170,7 +170,7 @@ const std::vector<legal_move>& legal_moves(const board_array& b, colour_code sid
     if (count == 0)
         return moves;
     search_hooks hooks;
-    hooks.candidate_observer = [](const int* starts, const int* dice, int length, i16) {
+    hooks.candidate_observer = [](const int* starts, const int* dice, int length, double) {
         legal_move m{};
         for (int i = 0; i < length; ++i) {
             m.starts[i] = starts[i];

@@ -20,14 +20,14 @@ namespace {
 struct candidate {
     std::vector<int> starts;
     std::vector<int> dice;
-    i16 score;
+    double score;
     bool operator==(const candidate&) const = default;
 };
 
 struct search_result {
     int count;
     std::string text;
-    std::vector<i16> scores;
+    std::vector<double> scores;
     std::vector<board_array> positions;  // the reference: what it scored; the search: what it dumped
 };
 
@@ -54,7 +54,7 @@ search_result quick_result(colour_code colour, int d1, int d2, std::vector<candi
 {
     search_result r{};
     search_hooks hooks;
-    hooks.candidate_observer = [&](const int* starts, const int* dice, int length, i16 score) {
+    hooks.candidate_observer = [&](const int* starts, const int* dice, int length, double score) {
         seen.push_back({std::vector<int>(starts, starts + length), std::vector<int>(dice, dice + length), score});
         r.scores.push_back(score);
     };

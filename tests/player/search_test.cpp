@@ -20,18 +20,19 @@ namespace {
 // What the test scorers saw, and the scores they give by candidate number.
 std::vector<board_array> seen;
 std::vector<int> seen_n;
-std::vector<i16> scripted_scores;
+std::vector<int> scripted_scores;
 
 // Gives candidate n the scripted score n (0 beyond the script) and records
 // the position in the board's numbering; scores every candidate applied.
 struct scripted_scorer {
+    using score = int;
     static constexpr bool SCORES_QUIET_STEPS = false;
     colour_code colour;
     int n = 0;  // candidates scored so far in this search
     struct node {};
     node before_last_steps(const mover_board&) const { return {}; }
-    i16 after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
-    i16 position(const mover_board& b)
+    score after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
+    score position(const mover_board& b)
     {
         ++n;
         seen.push_back(board_numbering(b, colour));
@@ -56,7 +57,7 @@ outcome run(colour_code colour, const board_array& pos, int d1, int d2)
     search(board, d1, d2, COUNT_DICE, count, text, {});
     if (count > 0) {
         scripted_scorer scorer{colour};
-        first_best best;
+        first_best<int> best;
         walk_candidates(board, colour, d1, d2, count, scorer, best, search_hooks{});
         write_move_text(best.starts, best.dice, count, text);
     }
@@ -160,7 +161,7 @@ TEST_F(Search, CandidatesComeInWalkOrderWithTheirNumbers)
 TEST_F(Search, OnlyAStrictlyGreaterScoreReplacesTheBest)
 {
     struct {
-        std::vector<i16> scores;
+        std::vector<int> scores;
         const char* text;
     } cases[] = {
         {{1, 1}, "10/2"},
@@ -185,7 +186,7 @@ TEST_F(Search, WhenOnlyOneDieCanBePlayedEitherMayBeChosen)
             const board_array pos = colour == BLACK ? one_die_only : mirror(one_die_only);
             std::vector<int> dice_seen;
             search_hooks hooks;
-            hooks.candidate_observer = [&](const int*, const int* dice, int length, i16) {
+            hooks.candidate_observer = [&](const int*, const int* dice, int length, double) {
                 ASSERT_EQ(length, 1);
                 dice_seen.push_back(dice[0]);
             };
@@ -197,8 +198,8 @@ TEST_F(Search, WhenOnlyOneDieCanBePlayedEitherMayBeChosen)
             ASSERT_EQ(count, 1);
             search(board, roll.first, roll.second, CHOOSE_MOVE, count, text, hooks);
             EXPECT_EQ(dice_seen, (std::vector<int>{roll.first, roll.second}));
-            for (const auto& pick : {std::pair<std::vector<i16>, const char*>{{1, 2}, "10/5"}, {{2, 1}, "10/2"}}) {
-                scripted_scores = roll.first == 2 ? pick.first : std::vector<i16>{pick.first[1], pick.first[0]};
+            for (const auto& pick : {std::pair<std::vector<int>, const char*>{{1, 2}, "10/5"}, {{2, 1}, "10/2"}}) {
+                scripted_scores = roll.first == 2 ? pick.first : std::vector<int>{pick.first[1], pick.first[0]};
                 const std::string expected = colour == BLACK ? pick.second : mirrored_move(pick.second);
                 EXPECT_EQ(run(colour, pos, roll.first, roll.second).text, expected);
             }
@@ -231,7 +232,7 @@ std::vector<std::string> reports;
 search_hooks reporting_hooks(colour_code expected_colour)
 {
     search_hooks hooks;
-    hooks.candidate_observer = [](const int*, const int*, int, i16) { reports.push_back("c"); };
+    hooks.candidate_observer = [](const int*, const int*, int, double) { reports.push_back("c"); };
     hooks.progress = [expected_colour](colour_code colour, search_progress progress) {
         EXPECT_EQ(colour, expected_colour);
         reports.push_back(progress == search_progress::long_search ? "long" : "end");

@@ -1,117 +1,94 @@
-// The parser and the search agree on what a legal move is: every move the
-// search walks, written in move notation, is accepted by read_move and,
-// played, has the same result; and read_move accepts no move the search does
-// not walk.
+// The move generator and the move notation agree on what a legal move is,
+// under velk's rule of a roll (as many dice as the roll allows, either die
+// when only one of them can be played): every move the generator walks,
+// written in move notation, is accepted by read_move and, played, leads to
+// the position the generator reached; every text read_move accepts is a move
+// the generator walks; and read_move accepts no text of more steps than the
+// generator counts for the roll.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../player/net_test_support.h"
 #include "../player/random_positions.h"
 #include "../test_support.h"
 #include "engine/table.h"
-#include "player/candidate_walk.h"
-#include "player/search.h"
+#include "player/move_text.h"
+#include "player/move_walk.h"
 #include "ui/notation.h"
 
 namespace {
 
-// The candidates the search scores, as scratch boards, and which one the
-// evaluator below makes the best.
-std::vector<board_array> walked;
-int chosen = -1;
-
-// Records every candidate's position (while none is chosen) and scores the
-// chosen one above the rest.
-struct choosing_scorer {
-    static constexpr bool SCORES_QUIET_STEPS = false;
-    colour_code colour;
-    int evaluated = 0;
-    struct node {};
-    node before_last_steps(const mover_board&) const { return {}; }
-    i16 after_quiet_step(const mover_board&, const node&, int, int) const { return 0; }
-    i16 position(const mover_board& b)
-    {
-        if (chosen < 0)
-            walked.push_back(board_numbering(b, colour));
-        return evaluated++ == chosen ? 1 : 0;
-    }
-};
-
-// A scratch board as the position played shows it: the blots hit are on the bar.
-board_array settled(board_array b, colour_code mover)
-{
-    const colour_code other_side = opponent(mover);
-    point_counts& opponent_bar = b[other_side == BLACK ? BLACK_BAR : WHITE_BAR];
-    for (auto& p : b) {
-        count_of(opponent_bar, other_side) += p.hits;
-        p.hits = 0;
-    }
-    return b;
-}
-
-std::string key(const board_array& b)
-{
-    std::string k;
-    for (const auto& p : b)
-        k += std::to_string(p.white) + "," + std::to_string(p.black) + ";";
-    return k;
-}
-
 struct roll_case {
+    board_array position;
     colour_code mover;
     int die1;
     int die2;
 };
 
-// A move text read on the test's board and, when it reads, played there as
-// the game plays it. Returns the number of steps played, or 0.
-int play_text(const roll_case& r, const std::string& text, int count)
+// Each move's text, as the computer writes it, with the position after the
+// move (live: the blots hit stand on the bar).
+using moves_by_text = std::map<std::string, board_array>;
+
+struct every_move : applied_move_visitor {
+    colour_code colour;
+    moves_by_text& moves;
+    int walked = 0;
+
+    every_move(colour_code c, moves_by_text& m) : colour(c), moves(m) {}
+
+    void move(const mover_board& b, const int* starts, const int* dice, int length)
+    {
+        int board_starts[4];
+        for (int i = 0; i < length; ++i)
+            board_starts[i] = colour == BLACK ? starts[i] : 25 - starts[i];
+        char text[MOVE_TEXT_SIZE];
+        write_move_text(board_starts, dice, length, text);
+        moves[text] = live_form(board_numbering(b, colour), colour);
+        ++walked;
+    }
+};
+
+// The legal moves the generator walks for the roll, and in `count` the
+// number of steps of each.
+moves_by_text generated(const roll_case& r, int& count)
+{
+    moves_by_text moves;
+    every_move visitor{r.mover, moves};
+    count = walk_legal_moves(r.position, r.mover, r.die1, r.die2, visitor);
+    EXPECT_EQ(visitor.walked, static_cast<int>(moves.size())) << "a move walked twice";
+    EXPECT_EQ(count, count_dice(r.position, r.mover, r.die1, r.die2));
+    return moves;
+}
+
+// read_move's verdict on `text` as a move of `steps` steps; the position
+// after it in `after` when it accepts.
+bool accepted(const roll_case& r, const std::string& text, int steps, board_array& after)
 {
     checker_move m;
-    if (!read_move(board, r.mover, r.die1, r.die2, text.c_str(), count, m))
-        return 0;
-    play_move(board, m);
-    return m.count;
+    if (!read_move(r.position, r.mover, r.die1, r.die2, text.c_str(), steps, m))
+        return false;
+    after = r.position;
+    play_move(after, m);
+    return true;
 }
 
-// Runs the search for `mover` on `position` with the chosen candidate; the
-// move it writes (mode 1) is the candidate numbered `chosen`.
-std::string search_text(const board_array& position, const roll_case& r, int count)
-{
-    board = position;
-    char text[80] = "";
-    choosing_scorer scorer{r.mover};
-    first_best best;
-    walk_candidates(board, r.mover, r.die1, r.die2, count, scorer, best, search_hooks{});
-    write_move_text(best.starts, best.dice, count, text);
-    return text;
-}
-
-int required_count(const board_array& position, const roll_case& r)
-{
-    board = position;
-    int count = 0;
-    char text[80] = "";
-    auto search = r.mover == BLACK ? search_black : search_white;
-    search(board, r.die1, r.die2, COUNT_DICE, count, text, {});
-    return count;
-}
-
-// Every point a checker of the mover could stand on before one of its
-// `count` steps: where it starts, moved on by sums of the dice.
-std::vector<int> possible_starts(const board_array& position, const roll_case& r, int count)
+// Every point a checker of the mover could stand on before one of `steps`
+// steps: where it starts, moved on by sums of the dice.
+std::vector<int> possible_starts(const roll_case& r, int steps)
 {
     std::set<int> starts;
     const int direction = r.mover == BLACK ? 1 : -1;
     for (int p = 0; p < BOARD_POINTS; ++p) {
-        if (count_of(position[p], r.mover) == 0)
+        if (count_of(r.position[p], r.mover) == 0)
             continue;
-        for (int a = 0; a < count; ++a)
-            for (int b = 0; a + b < count; ++b) {
+        for (int a = 0; a < steps; ++a)
+            for (int b = 0; a + b < steps; ++b) {
                 const int s = p + direction * (a * r.die1 + b * r.die2);
                 if (s >= 0 && s <= 25)
                     starts.insert(s);
@@ -120,72 +97,131 @@ std::vector<int> possible_starts(const board_array& position, const roll_case& r
     return {starts.begin(), starts.end()};
 }
 
-// Calls `each` with every text of `count` steps "s/d ..." from the given
-// starts and the two dice.
-template <typename F>
-void each_text(const std::vector<int>& starts, const roll_case& r, int count, const std::string& so_far, F each)
+// Adds to `texts` every text of `steps` groups "s/d" that read_move accepts
+// and begins with `so_far` (`done` groups), the groups taken from the
+// possible starts and the roll's dice. Only beginnings that read_move accepts
+// as moves of their own length are extended: it checks the steps in the
+// order typed, each on the position the steps before it leave, and refuses
+// at the first that fails, so every beginning of a text it accepts is
+// accepted too.
+void extend(const roll_case& r, const std::vector<int>& starts, int steps, const std::string& so_far, int done,
+            moves_by_text& texts)
 {
-    if (count == 0) {
-        each(so_far);
-        return;
-    }
+    const int different_dice = r.die1 == r.die2 ? 1 : 2;
     for (int s : starts)
-        for (int d : {r.die1, r.die2}) {
-            if (d == r.die2 && r.die1 == r.die2)
+        for (int k = 0; k < different_dice; ++k) {
+            const std::string step = std::to_string(s) + "/" + std::to_string(k == 0 ? r.die1 : r.die2);
+            const std::string text = done == 0 ? step : so_far + " " + step;
+            board_array after;
+            if (!accepted(r, text, done + 1, after))
                 continue;
-            const std::string step = std::to_string(s) + "/" + std::to_string(d);
-            each_text(starts, r, count - 1, so_far.empty() ? step : so_far + " " + step, each);
+            if (done + 1 == steps)
+                texts[text] = after;
+            else
+                extend(r, starts, steps, text, done + 1, texts);
         }
 }
 
-TEST(ParserAndSearch, AcceptTheSameMoves)
+// The texts of `steps` steps that read_move accepts, with their positions.
+moves_by_text accepted_texts(const roll_case& r, int steps)
 {
-    std::mt19937 rng(2024);
+    moves_by_text texts;
+    extend(r, possible_starts(r, steps), steps, "", 0, texts);
+    return texts;
+}
+
+// What the cases covered, so that the random positions are seen to reach
+// the rules that matter.
+struct coverage {
     int cases = 0;
-    int candidates_checked = 0;
-    int texts_checked = 0;
-    while (cases < 120) {
-        const board_array position = random_position(rng);
-        const roll_case r{cases % 2 == 0 ? BLACK : WHITE,
-                          std::uniform_int_distribution<int>(1, 6)(rng),
-                          std::uniform_int_distribution<int>(1, 6)(rng)};
-        fresh_console();
-        const int count = required_count(position, r);
-        if (count == 0)
-            continue;
-        ++cases;
-        SCOPED_TRACE(::testing::Message() << colour_name(r.mover) << " rolls " << r.die1 << "," << r.die2
-                                          << " must move " << count << " on " << key(position));
+    int moves = 0;
+    int either_die = 0;  // one die of a non-double playable, and moves with each
+    int fewer_dice = 0;  // a roll that cannot be played in full, but in part
+    int none = 0;        // a roll that cannot be played at all
+    int entering = 0;    // the mover on its bar
+    int bearing_off = 0;
+    int hitting = 0;
+};
 
-        walked.clear();
-        chosen = -1;
-        search_text(position, r, count);
-        std::set<std::string> results;
-        for (const auto& scratch : walked)
-            results.insert(key(settled(scratch, r.mover)));
+// The occupied points, as " point:white,black".
+std::string occupied(const board_array& b)
+{
+    std::ostringstream s;
+    for (int p = 0; p < BOARD_POINTS; ++p)
+        if (b[p].white != 0 || b[p].black != 0)
+            s << " " << p << ":" << b[p].white << "," << b[p].black;
+    return s.str();
+}
 
-        // Each candidate, or an even spread of them when there are many.
-        const int n = static_cast<int>(walked.size());
-        const int stride = std::max(1, n / 60);
-        for (int k = 0; k < n; k += stride) {
-            chosen = k;
-            const std::string text = search_text(position, r, count);
-            board = position;
-            ASSERT_EQ(play_text(r, text, count), count) << text;
-            EXPECT_EQ(key(board), key(settled(walked[static_cast<std::size_t>(k)], r.mover))) << text;
-            ++candidates_checked;
-        }
-
-        each_text(possible_starts(position, r, count), r, count, "", [&](const std::string& text) {
-            board = position;
-            if (play_text(r, text, count) != 0) {
-                EXPECT_EQ(results.count(key(board)), 1u) << "accepted but never walked: " << text;
-                ++texts_checked;
+void check_roll(const roll_case& r, coverage& seen)
+{
+    SCOPED_TRACE(::testing::Message() << colour_name(r.mover) << " rolls " << r.die1 << "-" << r.die2 << " on"
+                                      << occupied(r.position));
+    ++seen.cases;
+    int count = 0;
+    const moves_by_text walked = generated(r, count);
+    if (count > 0) {
+        const moves_by_text read = accepted_texts(r, count);
+        for (const auto& [text, after] : walked) {
+            const auto it = read.find(text);
+            if (it == read.end()) {
+                ADD_FAILURE() << "walked but refused: " << text;
+                continue;
             }
-        });
+            EXPECT_EQ(it->second, after) << "another position after " << text;
+        }
+        for (const auto& [text, after] : read)
+            EXPECT_EQ(walked.count(text), 1u) << "accepted but never walked: " << text;
+        seen.moves += static_cast<int>(walked.size());
+
+        const colour_code other = opponent(r.mover);
+        const int other_bar = bar_of(other);
+        std::set<int> dice_of_single_steps;
+        bool bears_off_now = false;
+        bool hits_now = false;
+        for (const auto& [text, after] : walked) {
+            if (count == 1)
+                dice_of_single_steps.insert(text.back() - '0');
+            bears_off_now = bears_off_now || checkers_on_board(after, r.mover) < checkers_on_board(r.position, r.mover);
+            hits_now = hits_now || count_of(after[other_bar], other) > count_of(r.position[other_bar], other);
+        }
+        seen.either_die += dice_of_single_steps.size() == 2 ? 1 : 0;
+        seen.fewer_dice += count < roll_steps(r.die1, r.die2) ? 1 : 0;
+        seen.bearing_off += bears_off_now ? 1 : 0;
+        seen.hitting += hits_now ? 1 : 0;
+    } else {
+        EXPECT_TRUE(walked.empty());
+        ++seen.none;
     }
-    EXPECT_GT(candidates_checked, cases);
-    EXPECT_GT(texts_checked, cases);
+    seen.entering += count_of(r.position[bar_of(r.mover)], r.mover) > 0 ? 1 : 0;
+    // As many dice as the roll allows: no text of one step more reads.
+    if (count < roll_steps(r.die1, r.die2)) {
+        const moves_by_text longer = accepted_texts(r, count + 1);
+        EXPECT_TRUE(longer.empty()) << count + 1 << " steps accepted, such as " << longer.begin()->first;
+    }
+}
+
+TEST(NotationAndGenerator, AgreeOnEveryLegalMove)
+{
+    fresh_console();
+    coverage seen;
+    // Every roll from the start, for both sides.
+    for (colour_code mover : {BLACK, WHITE})
+        for (int die1 = 1; die1 <= 6; ++die1)
+            for (int die2 = 1; die2 <= 6; ++die2)
+                check_roll({starting_board(), mover, die1, die2}, seen);
+    std::mt19937 rng(2024);
+    for (int i = 0; i < 2000; ++i) {
+        const random_roll r = next_random_roll(rng, i);
+        check_roll({r.position, r.colour, r.die1, r.die2}, seen);
+    }
+    EXPECT_GT(seen.moves, 100000);
+    EXPECT_GT(seen.either_die, 10);
+    EXPECT_GT(seen.fewer_dice, 30);
+    EXPECT_GT(seen.none, 10);
+    EXPECT_GT(seen.entering, 100);
+    EXPECT_GT(seen.bearing_off, 100);
+    EXPECT_GT(seen.hitting, 100);
 }
 
 }  // namespace

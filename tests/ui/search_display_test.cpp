@@ -55,7 +55,7 @@ TEST_F(SearchDisplay, LongSearchShowsTheNoticeWhileItRuns)
         add_search_display(hooks);
         int candidates = 0;
         std::string at_80, at_81;
-        hooks.candidate_observer = [&](const int*, const int*, int, int) {
+        hooks.candidate_observer = [&](const int*, const int*, int, double) {
             ++candidates;
             if (candidates == 80)
                 at_80 = row_text(15, 65, 11);

@@ -1,0 +1,166 @@
+// The one move generator: every legal move of a roll, walked step by step on
+// a mover_board in a fixed order and handed to a visitor. Counting the dice a
+// roll lets a side use, the move search's candidates and the positions a roll
+// reaches are all visitors of this walk.
+//
+// The rule of a roll: a move plays as many dice as the roll allows
+// (count_dice), and a non-double is walked in both orders of its dice, so
+// that when only one of them can be played, either may be.
+//
+// Order: pass 0 with die1 first, then (for a non-double) pass 1 with die2
+// first; within a pass by the start point of step 1, then of step 2, and so
+// on, each from the mover's bar towards its home. The bar rule is applied
+// to every step, so the walk never enters a sequence that moves another
+// checker while one of the mover's is still on its bar.
+//
+// A visitor is one of two kinds. One that is told only which lengths can
+// be played, and visits no move; its walk ends at the first sequence of the
+// length asked for:
+//   static constexpr bool LENGTHS_ONLY = true;
+//   void playable(int length);  // told at every node from which a step can
+//                               // be played: a sequence of `length` steps
+//                               // exists
+// And one that visits every move of the length asked for:
+//   static constexpr bool LENGTHS_ONLY = false;
+//   bool quiet_last_steps() const;  // may a last step that hits nothing be
+//                                   // visited without being applied?
+//   using node = ...;               // what it works out once per node whose
+//   node before_last_steps(const mover_board&);  // steps end a move
+//   void quiet_step(const mover_board&, const node&, int p, int die, const int* starts, const int* dice, int length);
+//                                   // a move whose last step, from p with
+//                                   // `die`, hits nothing, not applied: the
+//                                   // board is as before that step
+//   void move(const mover_board&, const int* starts, const int* dice, int length);
+//                                   // a move applied: the board is after it
+// Start points are in the mover's view (0 its bar, 1 to 24 towards home).
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/board.h"
+#include "player/mover_board.h"
+
+// The dice slots of a pass: die1, die2, die1, die2, the first two exchanged
+// in pass 1 of a non-double.
+inline void fill_dice_slots(int* dice, int die1, int die2, int pass)
+{
+    dice[0] = pass == 0 ? die1 : die2;
+    dice[1] = pass == 0 ? die2 : die1;
+    dice[2] = die1;
+    dice[3] = die2;
+}
+
+// The most steps a roll can give: four for a double, two otherwise.
+constexpr int roll_steps(int die1, int die2) { return die1 == die2 ? 4 : 2; }
+
+namespace move_walk_detail {
+
+// The board, the visitor, the dice slots of the pass, the starts so far and
+// the length of the moves walked are passed from step to step as arguments,
+// so that they stay in registers: the walk writes the board's bytes, which
+// could otherwise alias anything held in memory.
+
+// The steps from the starts in `legal` that end a move.
+template <typename Visitor>
+[[gnu::always_inline]] inline void last_steps(mover_board& b, Visitor& visitor, const int* dice, int* starts,
+                                              int steps, std::uint32_t legal, int die)
+{
+    const bool quiet_allowed = visitor.quiet_last_steps();
+    const typename Visitor::node node = visitor.before_last_steps(b);
+    for (; legal != 0; legal &= legal - 1) {
+        const int p = std::countr_zero(legal);
+        starts[steps - 1] = p;
+        if (quiet_allowed && !step_hits(b, p, die)) {
+            visitor.quiet_step(b, node, p, die, starts, dice, steps);
+            continue;
+        }
+        const bool hit = apply_step(b, p, die);
+        visitor.move(b, starts, dice, steps);
+        take_back_step(b, p, die, hit);
+    }
+}
+
+// Walks the sequences from step `depth` on; true when a lengths-only walk
+// has reached the length asked for and ends.
+template <int depth, typename Visitor>
+bool walk_from(mover_board& b, Visitor& visitor, const int* dice, int* starts, int steps)
+{
+    constexpr int length = depth + 1;
+    const int die = dice[depth];
+    std::uint32_t legal = playable_starts(b, die);
+    if (legal == 0)
+        return false;
+    if constexpr (Visitor::LENGTHS_ONLY) {
+        visitor.playable(length);
+        if (length == steps)
+            return true;  // no longer sequence is asked for
+    } else if (length == steps) {
+        last_steps(b, visitor, dice, starts, steps, legal, die);
+        return false;
+    }
+    if constexpr (length < 4) {  // length < steps <= 4: a step is left
+        for (; legal != 0; legal &= legal - 1) {
+            const int p = std::countr_zero(legal);
+            if constexpr (!Visitor::LENGTHS_ONLY)
+                starts[depth] = p;
+            const bool hit = apply_step(b, p, die);
+            const bool stopped = walk_from<depth + 1>(b, visitor, dice, starts, steps);
+            take_back_step(b, p, die, hit);
+            if (Visitor::LENGTHS_ONLY && stopped)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace move_walk_detail
+
+// The rest of a visitor that sees every move applied: such a visitor
+// derives from it and writes `move`.
+struct applied_move_visitor {
+    static constexpr bool LENGTHS_ONLY = false;
+    struct node {};
+    bool quiet_last_steps() const { return false; }
+    node before_last_steps(const mover_board&) const { return {}; }
+    void quiet_step(const mover_board&, const node&, int, int, const int*, const int*, int) const {}
+};
+
+// Walks every move of `steps` steps for the roll on `b` through `visitor`,
+// in both orders of a non-double's dice (a lengths-only visitor: every
+// sequence up to the first of `steps` steps). `b` is left as it was.
+template <typename Visitor>
+void walk_moves(mover_board& b, int die1, int die2, int steps, Visitor& visitor)
+{
+    if (steps < 1 || steps > roll_steps(die1, die2))
+        return;
+    int dice[4];
+    int starts[4];
+    const int passes = die1 == die2 ? 1 : 2;
+    for (int pass = 0; pass < passes; ++pass) {
+        fill_dice_slots(dice, die1, die2, pass);
+        if (move_walk_detail::walk_from<0>(b, visitor, dice, starts, steps))
+            return;
+    }
+}
+
+// How many dice the roll lets `colour` use in `position`: the length of
+// the longest sequence of steps in either order of the dice (the walk with a
+// lengths-only visitor, move_walk.cpp). The move search's COUNT_DICE mode.
+int count_dice(const board_array& position, colour_code colour, int die1, int die2);
+
+// The legal moves of the roll for `colour` in `position`: every move of as
+// many steps as count_dice finds, through `visitor` (on a board loaded
+// without the evaluation's terms). Answers that number of steps; with 0 no
+// move is visited.
+template <typename Visitor>
+int walk_legal_moves(const board_array& position, colour_code colour, int die1, int die2, Visitor& visitor)
+{
+    const int steps = count_dice(position, colour, die1, die2);
+    if (steps > 0) {
+        mover_board b;
+        load_view(b, position, colour, false);
+        walk_moves(b, die1, die2, steps, visitor);
+    }
+    return steps;
+}
