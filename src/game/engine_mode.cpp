@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 #include <vector>
 
 #include "engine/position_id.h"
@@ -25,19 +24,35 @@ struct request {
     match_key key;
 };
 
+// The words of a line, split at blanks. (No string streams: they would
+// bring the locales' start-up into every run of the program.)
+std::vector<std::string> words_of(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : line + " ") {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
 // Why the line is no request, or "" when it reads.
 std::string read_request(const std::string& line, request& r)
 {
-    std::istringstream words(line);
-    std::string position_id_text;
-    std::string match_id_text;
-    std::string extra;
-    const bool known = (words >> r.verb) && (r.verb == "move" || r.verb == "double" || r.verb == "take" ||
-                                             r.verb == "eval");
+    const std::vector<std::string> words = words_of(line);
+    r.verb = words.empty() ? "" : words[0];
+    const bool known = r.verb == "move" || r.verb == "double" || r.verb == "take" || r.verb == "eval";
     if (!r.verb.empty() && !known)
         return "no such request: " + r.verb;
-    if (!(words >> position_id_text >> match_id_text) || (words >> extra))
+    if (words.size() != 3)
         return "a request is a word, a Position ID and a Match ID";
+    const std::string& position_id_text = words[1];
+    const std::string& match_id_text = words[2];
     if (!read_match_id(match_id_text.c_str(), r.key))
         return "not the Match ID of a money game under way";
     switch (read_position_id(position_id_text.c_str(), r.key.on_roll, r.position)) {
