@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/position_id.h"
+#include "id_bits.h"
 
 namespace {
 
@@ -22,28 +23,7 @@ void check(bool ok)
         __builtin_trap();
 }
 
-constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int KEY_BITS = MATCH_ID_LENGTH * 6;  // 72: nine whole bytes
-
-// The key's bits: bit k is 1 << (k % 8) of byte k / 8, and Base64 spells
-// each byte from its high bit down.
-bool key_bits(const char* text, bool bits[KEY_BITS])
-{
-    if (std::strlen(text) != MATCH_ID_LENGTH)
-        return false;
-    bool stream[KEY_BITS];
-    for (int i = 0; i < MATCH_ID_LENGTH; ++i) {
-        const char* at = std::strchr(ALPHABET, text[i]);
-        if (at == nullptr)
-            return false;
-        const int value = static_cast<int>(at - ALPHABET);
-        for (int b = 0; b < 6; ++b)
-            stream[i * 6 + b] = ((value >> (5 - b)) & 1) != 0;
-    }
-    for (int k = 0; k < KEY_BITS; ++k)
-        bits[k] = stream[(k / 8) * 8 + 7 - k % 8];
-    return true;
-}
 
 // The field of `width` bits at `offset`, lowest bit first.
 int field(const bool bits[KEY_BITS], int offset, int width)
@@ -81,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const char* text = bytes.c_str();  // up to the first NUL
     bool bits[KEY_BITS];
-    const bool shaped = key_bits(text, bits);
+    const bool shaped = id_bits<MATCH_ID_LENGTH>(text, KEY_BITS, bits);
 
     match_key m = sentinel_key();
     const bool read = read_match_id(text, m);

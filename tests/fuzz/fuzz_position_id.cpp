@@ -12,6 +12,7 @@
 
 #include "engine/board.h"
 #include "engine/position_id.h"
+#include "id_bits.h"
 
 namespace {
 
@@ -21,29 +22,8 @@ void check(bool ok)
         __builtin_trap();
 }
 
-constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int TEXT_BITS = POSITION_ID_LENGTH * 6;  // 84: the last 4 are past the key's 80
 constexpr int KEY_BITS = 80;
-
-// The text's bits in key order: byte k / 8 of the key holds bit k at 1 << (k % 8),
-// while Base64 spells each byte from its high bit down.
-bool key_bits(const char* text, bool bits[TEXT_BITS])
-{
-    if (std::strlen(text) != POSITION_ID_LENGTH)
-        return false;
-    bool stream[TEXT_BITS];
-    for (int i = 0; i < POSITION_ID_LENGTH; ++i) {
-        const char* at = std::strchr(ALPHABET, text[i]);
-        if (at == nullptr)
-            return false;
-        const int value = static_cast<int>(at - ALPHABET);
-        for (int b = 0; b < 6; ++b)
-            stream[i * 6 + b] = ((value >> (5 - b)) & 1) != 0;
-    }
-    for (int k = 0; k < TEXT_BITS; ++k)
-        bits[k] = k < KEY_BITS ? stream[(k / 8) * 8 + 7 - k % 8] : stream[k];
-    return true;
-}
 
 struct decoded {
     position_id_fault fault = position_id_fault::none;
@@ -100,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const char* text = bytes.c_str();  // up to the first NUL
     bool bits[TEXT_BITS];
-    const bool shaped = key_bits(text, bits);
+    const bool shaped = id_bits<POSITION_ID_LENGTH>(text, KEY_BITS, bits);
     check(is_position_id_text(text) == shaped);
 
     board_array read[2];
