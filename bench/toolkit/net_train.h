@@ -70,11 +70,10 @@ struct net_choice {
 net_choice choose_by_net(const net_weights& w, const reachable_positions& r, colour_code mover);
 
 // Self-play training: plays `games` games of the network against itself
-// with TD(0) updates after every move, from the dice of `rng`.
+// with TD(0) updates after every turn, from the dice of `rng`.
 struct trainer {
     net_weights& weights;
     net_rng rng;
-    position_finder finder;
 };
 void train_games(trainer& t, long games, float alpha);
 

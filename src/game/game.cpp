@@ -29,6 +29,7 @@ namespace {
 struct game_state {
     const run_settings& settings;
     const game_hooks& hooks;
+    const die_source* supplied_die;  // a tool's dice; null: the table's stream
     table t;
     int required_count = 0;
     int message_column = 0;
@@ -84,6 +85,11 @@ void opening_roll(game_state& g)
     int white = 0;
     int black = 0;
     do {
+        if (g.supplied_die != nullptr) {
+            white = (*g.supplied_die)();
+            black = (*g.supplied_die)();
+            continue;
+        }
         const opening_die white_die = roll_opening_die(g.t.dice());
         show_opening_die(1, white_die);
         white = white_die.value();
@@ -105,7 +111,10 @@ void roll(game_state& g)
     const random_stream drawn_from = dice;
     int die1 = 0;
     int die2 = 0;
-    if (g.settings.dice == dice_source::typed) {
+    if (g.supplied_die != nullptr) {
+        die1 = (*g.supplied_die)();
+        die2 = (*g.supplied_die)();
+    } else if (g.settings.dice == dice_source::typed) {
         read_typed_dice(die1, die2);
         show_face(1, face_of(dice, die1));
         show_face(0, face_of(dice, die2));
@@ -313,9 +322,14 @@ bool can_enter(const board_array& b, colour_code colour)
     return false;
 }
 
-table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks)
+namespace {
+
+// The game on `start`, the table of its first position, with the run's
+// totals so far. Returns the table at its end.
+table play_from(const run_settings& settings, const run_totals& totals, table start, const game_hooks& hooks,
+                const die_source* supplied_die)
 {
-    game_state g{settings, hooks, table(totals.white_points, totals.black_points, dice), 0, 0, "", {}, {}};
+    game_state g{settings, hooks, supplied_die, std::move(start), 0, 0, "", {}, {}};
     tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
@@ -337,6 +351,19 @@ table play(const run_settings& settings, const run_totals& totals, random_stream
         if (g.t.over())
             break;
     }
-    dice = g.t.state().dice;
     return std::move(g.t);
+}
+
+}  // namespace
+
+table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks)
+{
+    table end = play_from(settings, totals, table(totals.white_points, totals.black_points, dice), hooks, nullptr);
+    dice = end.state().dice;
+    return end;
+}
+
+table play(const run_settings& settings, const run_totals& totals, const die_source& die, const game_hooks& hooks)
+{
+    return play_from(settings, totals, table(totals.white_points, totals.black_points), hooks, &die);
 }

@@ -49,3 +49,13 @@ bool can_enter(const board_array& b, colour_code colour);
 // was won, the score with it, its history. `hooks` watch the game.
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice,
            const game_hooks& hooks = {});
+
+// A die from a generator of a tool's own (1 to 6, one call a die).
+using die_source = std::function<int()>;
+
+// The same game with every die drawn from `die`, in the order the game
+// rolls them (the opening dice White's first, then a turn's two), and none
+// from a random stream: for the tools, which play with their own dice and
+// no screen. A side shut out on the bar rolls no dice, as in any game.
+table play(const run_settings& settings, const run_totals& totals, const die_source& die,
+           const game_hooks& hooks = {});
