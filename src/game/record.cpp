@@ -89,8 +89,10 @@ std::string record_header(const std::string& date, bool white_is_human, bool bla
     const char* sides = white_is_human   ? "White is the human player, Black is velk"
                         : black_is_human ? "Black is the human player, White is velk"
                                          : "White and Black are both played by velk";
-    return formatted("; [EventDate \"%s\"]\n; %s\n\n 0 point match\n\n", date.c_str(), sides);
+    return formatted("; [EventDate \"%s\"]\n; %s\n\n", date.c_str(), sides) + money_play_line();
 }
+
+std::string money_play_line() { return " 0 point match\n\n"; }
 
 void record_event(game_record& g, int number, const game_start_event& e)
 {

@@ -77,6 +77,10 @@ struct game_record {
 // plays which side), then the match length line of money play.
 std::string record_header(const std::string& date, bool white_is_human, bool black_is_human);
 
+// The match length line of money play and the empty line after it: the end
+// of every header, and the whole of one without comments.
+std::string money_play_line();
+
 // Begins game `number` (1 for the first in the file) from the starting
 // position.
 void record_event(game_record& g, int number, const game_start_event& e);
