@@ -8,12 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/side_frame.h"
-#include "engine/table.h"
-#include "player/net_player.h"
-#include "player/search.h"
+#include "player/computer_player.h"
 #include "toolkit/tool_game.h"
-#include "ui/notation.h"
 
 bool write_weights_source(const char* path, const net_weights& w, const char* about)
 {
@@ -64,16 +60,6 @@ bool has_checkers(const board_array& b, colour_code colour)
         if (count_of(p, colour) != 0)
             return true;
     return false;
-}
-
-opening roll_opening(net_rng& rng)
-{
-    for (;;) {
-        const int white = rng.die();
-        const int black = rng.die();
-        if (white != black)
-            return opening{white, black, white > black ? WHITE : BLACK};
-    }
 }
 
 void initial_weights(net_weights& w, std::uint64_t seed, float scale)
@@ -162,18 +148,6 @@ void train_games(trainer& t, long games, float alpha)
     };
     for (long g = 0; g < games; ++g)
         tool_game(player, player, t.rng, hooks);
-}
-
-void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_player& player)
-{
-    const int count = count_dice(b, side, die1, die2);
-    if (count == 0)
-        return;
-    char text[MOVE_TEXT_SIZE] = "";
-    checker_move m = player.choose_move(b, side, die1, die2, count, first_turn, text);
-    if (m.count == 0 && !read_move_quietly(side, text, m))
-        return;  // the opening book's moves all read
-    play_move(b, m);
 }
 
 pair_score net_against_classic(const net_weights& w, int pairs, std::uint64_t dice_seed)

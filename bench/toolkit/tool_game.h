@@ -64,26 +64,43 @@ private:
     position_finder finder_;
 };
 
-// Another player's moves with no cube: it never doubles and takes every
-// double.
-class cubeless_player final : public computer_player {
+// Another player, every question passed on to it: the base of players that
+// change one of its answers or watch it.
+class forwarding_player : public computer_player {
 public:
-    explicit cubeless_player(computer_player& mover) : mover_(mover) {}
+    explicit forwarding_player(computer_player& to) : to_(to) {}
 
     checker_move choose_move(const board_array& position, colour_code colour, int die1, int die2, int count,
                              bool first_turn, char* text, const search_hooks& hooks = {}) override
     {
-        return mover_.choose_move(position, colour, die1, die2, count, first_turn, text, hooks);
+        return to_.choose_move(position, colour, die1, die2, count, first_turn, text, hooks);
     }
-    bool wants_double(const board_array&, colour_code, cube_owner_code, int) override { return false; }
-    bool takes_double(const board_array&, colour_code) override { return true; }
+    bool wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
+                      int cube_value) override
+    {
+        return to_.wants_double(position, colour, cube_owner, cube_value);
+    }
+    bool takes_double(const board_array& position, colour_code colour) override
+    {
+        return to_.takes_double(position, colour);
+    }
     void walk(const board_array& position, colour_code colour, int die1, int die2, int count,
               candidate_collector& collector) override
     {
-        mover_.walk(position, colour, die1, die2, count, collector);
+        to_.walk(position, colour, die1, die2, count, collector);
     }
-    bool opens_from_book() const override { return mover_.opens_from_book(); }
+    bool opens_from_book() const override { return to_.opens_from_book(); }
 
 private:
-    computer_player& mover_;
+    computer_player& to_;
+};
+
+// Another player's moves with no cube: it never doubles and takes every
+// double.
+class cubeless_player final : public forwarding_player {
+public:
+    using forwarding_player::forwarding_player;
+
+    bool wants_double(const board_array&, colour_code, cube_owner_code, int) override { return false; }
+    bool takes_double(const board_array&, colour_code) override { return true; }
 };
