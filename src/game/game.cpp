@@ -33,7 +33,7 @@ struct game_state {
     table t;
     int required_count = 0;
     int message_column = 0;
-    command_buffer pre_command = "";
+    command_buffer turn_line = "";  // the line typed at a prompt, or the computer's move written out
     search_hooks search_watch{};  // the caller's hooks, with the search's display added
     tally_line tally;             // before the second and later games
 
@@ -67,14 +67,14 @@ void count_required_dice(game_state& g)
     add_search_display(g.search_watch);
     const table_state& s = g.now();
     if (s.on_roll == WHITE)
-        search_white(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
+        search_white(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
     else
-        search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
+        search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
 }
 
 turn_context context_of(game_state& g)
 {
-    return turn_context{g.pre_command, g.t, g.t.dice(), g.adviser(), g.settings.flip_display};
+    return turn_context{g.turn_line, g.t, g.t.dice(), g.adviser(), g.settings.flip_display};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -154,7 +154,7 @@ command_result human_command(game_state& g)
         const double_outcome outcome = offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display);
         if (outcome == double_outcome::refused)
             return command_result::ask_again;
-        g.pre_command[0] = '\0';
+        g.turn_line[0] = '\0';
         return command_result::go_on;
     }
     case command_result::loaded:
@@ -175,7 +175,7 @@ void roll_prompt(game_state& g)
 {
     std::optional<row_copy> under_answer;
     for (;;) {
-        read_at_prompt("Return to roll: ", g.pre_command, g.tally);
+        read_at_prompt("Return to roll: ", g.turn_line, g.tally);
         if (under_answer) {
             put_back(*under_answer);
             under_answer.reset();
@@ -224,11 +224,11 @@ checker_move computer_move(game_state& g)
 {
     const table_state& s = g.now();
     checker_move m = g.player(s.on_roll)->choose_move(s.points, s.on_roll, s.die1, s.die2, g.required_count,
-                                                      s.first_turn, g.pre_command, g.search_watch);
-    announce_move(s.on_roll, g.message_column, g.pre_command);
+                                                      s.first_turn, g.turn_line, g.search_watch);
+    announce_move(s.on_roll, g.message_column, g.turn_line);
     const bool parsed = m.count == 0 || debug_level > 3;
-    if (parsed && !read_move(s.points, s.on_roll, s.die1, s.die2, g.pre_command, g.required_count, m))
-        panic("%cplay: panic: computer move %s\n", 7, g.pre_command);
+    if (parsed && !read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m))
+        panic("%cplay: panic: computer move %s\n", 7, g.turn_line);
     return m;
 }
 
@@ -239,13 +239,13 @@ std::optional<checker_move> human_move(game_state& g)
     const table_state& s = g.now();
     checker_move m;
     for (;;) {
-        read_at_prompt("Your move: ", g.pre_command, g.tally);
+        read_at_prompt("Your move: ", g.turn_line, g.tally);
         turn_context context = context_of(g);
         const move_prompt_result word = do_move_prompt_command(context);
         if (word == move_prompt_result::quit)
             return std::nullopt;
         if (word == move_prompt_result::a_move &&
-            read_move(s.points, s.on_roll, s.die1, s.die2, g.pre_command, g.required_count, m))
+            read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m))
             break;
     }
     return m;

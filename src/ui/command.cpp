@@ -32,7 +32,7 @@ command_result quit_dialogue(turn_context& c)
         return command_result::quit;
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     con_printf("Well ok then!");
-    c.pre_command[0] = '\0';
+    c.typed_line[0] = '\0';
     return command_result::ask_again;
 }
 
@@ -224,9 +224,9 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
         char prompt[COMMAND_SIZE];
         std::snprintf(prompt, sizeof prompt, "%c%s", CLEAR_TO_END, LOAD_PROMPT);
         put_text(WHITE_MESSAGE_ROW, column, prompt, ATTR_NOTICE);
-        read_command(c.pre_command);
+        read_command(c.typed_line);
         put_back_row_below(s);
-        if (only_blanks(c.pre_command)) {
+        if (only_blanks(c.typed_line)) {
             if (!s.lines_taken)
                 return load_end::cancelled;
             // The lines kept to 15 checkers a side and no point held by
@@ -235,7 +235,7 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
             return fault != nullptr ? load_end::refused : load_end::loaded;
         }
         command_buffer word;
-        id_word(c.pre_command, word);
+        id_word(c.typed_line, word);
         if (is_position_id_text(word)) {
             fault = take_position_id(s, word, c);
             if (fault == nullptr)
@@ -243,7 +243,7 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
         } else if (std::strlen(word) >= ID_LIKE_LENGTH && std::strpbrk(word, " \t") == nullptr) {
             fault = std::strlen(word) == POSITION_ID_LENGTH ? NOT_AN_ID : ID_LENGTH;
         } else {
-            fault = take_point_line(s, c.pre_command, c.flip_display);
+            fault = take_point_line(s, c.typed_line, c.flip_display);
         }
     }
 }
@@ -268,7 +268,7 @@ command_result load_position(turn_context& c)
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     if (end == load_end::refused)
         put_text(WHITE_MESSAGE_ROW, 0, fault, ATTR_NOTICE);
-    c.pre_command[0] = '\0';
+    c.typed_line[0] = '\0';
     if (end != load_end::loaded)
         return command_result::ask_again;
     c.loaded = s.built;
@@ -281,8 +281,8 @@ command_result force_roll(turn_context& c)
 {
     constexpr std::size_t NUMBERS_FROM = 10;
     int values[2] = {0, 0};
-    if (std::strlen(c.pre_command) > NUMBERS_FROM)
-        scan_integers(c.pre_command + NUMBERS_FROM, values, 2);
+    if (std::strlen(c.typed_line) > NUMBERS_FROM)
+        scan_integers(c.typed_line + NUMBERS_FROM, values, 2);
     draw_die(c.dice, 1, values[0]);
     draw_die(c.dice, 0, values[1]);
     return command_result::ask_again;
@@ -405,7 +405,7 @@ const command_entry move_prompt_commands[] = {
 move_prompt_result do_move_prompt_command(turn_context& c)
 {
     command_buffer word;
-    std::snprintf(word, sizeof word, "%s", c.pre_command);
+    std::snprintf(word, sizeof word, "%s", c.typed_line);
     ascii_lower_in_place(word);
     for (const command_entry& entry : move_prompt_commands) {
         if (matches(entry, word))
@@ -416,12 +416,12 @@ move_prompt_result do_move_prompt_command(turn_context& c)
 
 command_result do_command(turn_context& c)
 {
-    ascii_lower_in_place(c.pre_command);
+    ascii_lower_in_place(c.typed_line);
     for (const command_entry& entry : commands)
-        if (matches(entry, c.pre_command))
+        if (matches(entry, c.typed_line))
             return entry.handler(c);
     checker_move steps;
-    const bool a_move = read_move_quietly(c.turn(), c.pre_command, steps);
+    const bool a_move = read_move_quietly(c.turn(), c.typed_line, steps);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(WHITE_MESSAGE_ROW, 0,
              a_move ? "Roll first: press Enter, then type your move." : "I didn't understand that! Type ? for help.",

@@ -15,7 +15,7 @@
 // shows (null when nobody at the table is the computer: the classic player
 // then gives the hint).
 struct turn_context {
-    command_buffer& pre_command;
+    command_buffer& typed_line;
     const table& game;
     random_stream& dice;
     computer_player* adviser;
@@ -34,7 +34,7 @@ enum class command_result {
     loaded,          // a position was typed in: `loaded` holds it, drawn on the board; the game takes it
 };
 
-// Carries out the command in pre_command (matched without regard to case;
+// Carries out the command in typed_line (matched without regard to case;
 // the text is lowered in place). Text that is no command does nothing but
 // answer on row 18: a move, that the roll comes first; anything else, that
 // it was not understood. What changes the game (a quit, a double, a
@@ -48,7 +48,7 @@ enum class move_prompt_result {
 };
 
 // The words understood at "Your move: " besides a move, matched without
-// regard to case (pre_command is left as typed): q or quit opens the quit
+// regard to case (typed_line is left as typed): q or quit opens the quit
 // dialogue, a double is refused (it comes before the roll), help or ?
 // shows the help, hint shows the computer's move for the roll and the next
 // best few, id shows the position's IDs with the dice of the turn.

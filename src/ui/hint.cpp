@@ -103,7 +103,8 @@ bool add_book_move(hint_list& list, const board_array& position, board_array& af
 {
     hint_move& move = list.moves[0];
     checker_move book;
-    if (!first(die1, die2, colour, move.text) || !read_move_quietly(colour, move.text, book) || book.count != count)
+    if (!write_book_move(die1, die2, colour, move.text) || !read_move_quietly(colour, move.text, book) ||
+        book.count != count)
         return false;
     int starts[MAX_MOVE_STEPS];
     int dice[MAX_MOVE_STEPS];

@@ -91,19 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The command is the first line (at most 78 characters, as a prompt reads
     // it); the rest is input.
-    command_buffer pre_command = "";
+    command_buffer typed_line = "";
     std::size_t n = 0;
     while (n < size && n < 78 && data[n] != '\n')
         ++n;
-    std::memcpy(pre_command, data, n);
-    pre_command[n] = '\0';
+    std::memcpy(typed_line, data, n);
+    typed_line[n] = '\0';
     const std::size_t rest = n < size ? n + 1 : n;
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     reset_screen();
     const switches_scope switches(debug);
 
     table game(start);
-    turn_context c{pre_command, game, game.dice(), nullptr, flip};
+    turn_context c{typed_line, game, game.dice(), nullptr, flip};
     const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;

@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const switches_scope switches;
     table game(start);
 
-    command_buffer pre_command;
-    std::snprintf(pre_command, sizeof pre_command, "load");
-    turn_context c{pre_command, game, game.dice(), nullptr, flip};
+    command_buffer typed_line;
+    std::snprintf(typed_line, sizeof typed_line, "load");
+    turn_context c{typed_line, game, game.dice(), nullptr, flip};
     // The end of the input ends the load where it is, as it ends the run.
     bool ended = false;
     try {
@@ -89,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(some_side_can_move(b));
     check(now.result == GAME_GOES_ON && now.cube_owner == start.cube_owner && now.cube_value == start.cube_value);
     check(now.on_roll == start.on_roll && now.die1 == 3 && now.die2 == 4);
-    check(ended || pre_command[0] == '\0');
+    check(ended || typed_line[0] == '\0');
     return 0;
 }

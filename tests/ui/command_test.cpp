@@ -97,7 +97,7 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
 TEST_F(Command, TextIsLoweredInPlace)
 {
     g.command("HeLLo 12/5");
-    EXPECT_STREQ(g.pre_command, "hello 12/5");
+    EXPECT_STREQ(g.typed_line, "hello 12/5");
 }
 
 TEST_F(Command, QuitDialogue)
@@ -121,7 +121,7 @@ TEST_F(Command, QuitDialogue)
             EXPECT_EQ(row_trimmed(20), "Do you really want to quit?");
         } else {
             EXPECT_EQ(row_trimmed(20), "Well ok then!");
-            EXPECT_STREQ(g.pre_command, "");
+            EXPECT_STREQ(g.typed_line, "");
         }
     }
     // No key left: not a yes; the end of input ends the run instead.
@@ -202,7 +202,7 @@ TEST_F(Command, WordsOfTheMovePrompt)
         EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_board(board, before));
         if (c.row < 0) {
-            EXPECT_STREQ(g.pre_command, c.text) << "a move is left as typed";
+            EXPECT_STREQ(g.typed_line, c.text) << "a move is left as typed";
             EXPECT_TRUE(same_screen_except(screen_before, -1));
         } else {
             EXPECT_EQ(row_trimmed(c.row).rfind(c.answer, 0), 0u) << row_trimmed(c.row);
@@ -292,7 +292,7 @@ TEST_F(Command, LoadReplacesThePosition)
     show_position(starting_board());
     EXPECT_EQ(g.command("load"), command_result::loaded);
     EXPECT_TRUE(same_board(g.loaded, make_board({{1, 2, 0}, {24, 0, 2}})));
-    EXPECT_STREQ(g.pre_command, "");
+    EXPECT_STREQ(g.typed_line, "");
     // The rest of the input is left for the next prompt.
     EXPECT_EQ(scripted_input_left(), 5u);
     // The empty board picture was drawn again, then the checkers.

@@ -108,7 +108,7 @@ TEST(Hint, TheOpeningMoveIsTheBooks)
                 SCOPED_TRACE(testing::Message() << colour_name(colour) << " " << die1 << "-" << die2);
                 board = starting_board();
                 char book[80];
-                first(die1, die2, colour, book);
+                write_book_move(die1, die2, colour, book);
                 const hint_list hint = best_moves(classic, board, colour, die1, die2, true);
                 ASSERT_EQ(hint.count, HINT_MOVES);
                 EXPECT_STREQ(hint.moves[0].text, book);

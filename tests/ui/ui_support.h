@@ -21,7 +21,7 @@
 // random stream is kept in `state` (also when the call ends by the end of
 // input), and a position loaded in `loaded`.
 struct lent_turn {
-    command_buffer pre_command = "";
+    command_buffer typed_line = "";
     table_state state = [] {
         table_state s;
         s.on_roll = BLACK;
@@ -37,10 +37,10 @@ struct lent_turn {
     template <typename Call>
     auto lend(const char* text, Call call)
     {
-        std::snprintf(pre_command, sizeof pre_command, "%s", text);
+        std::snprintf(typed_line, sizeof typed_line, "%s", text);
         state.points = board;
         table game(state);
-        turn_context c{pre_command, game, game.dice(), adviser, flip};
+        turn_context c{typed_line, game, game.dice(), adviser, flip};
         try {
             const auto result = call(c);
             state.dice = game.state().dice;
