@@ -5,7 +5,7 @@
 #include "ui/cube_dialogue.h"
 #include "ui/pace.h"
 
-double_outcome offer_double(table& t, computer_player* answering_player, bool flip)
+double_outcome offer_double(table& t, computer_player* answering_player, bool flip, pacer& pace)
 {
     const table_state& s = t.state();
     const colour_code doubler = s.on_roll;
@@ -21,11 +21,11 @@ double_outcome offer_double(table& t, computer_player* answering_player, bool fl
     show_double_offer(doubler);
     t.apply(table_action::of(action_kind::double_offer));
     const bool accepted =
-        answering_player != nullptr ? answering_player->takes_double(s.points, answering) : human_accepts();
+        answering_player != nullptr ? answering_player->takes_double(s.points, answering) : human_accepts(pace);
     show_double_answer(accepted);
     t.apply(table_action::of(accepted ? action_kind::take : action_kind::pass));
     if (accepted)
         draw_cube(s.cube_owner, s.cube_value, flip);
-    pace(pace_moment::double_answer);
+    pace.hold(pace_moment::double_answer);
     return accepted ? double_outcome::taken : double_outcome::passed;
 }

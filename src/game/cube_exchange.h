@@ -5,6 +5,7 @@
 
 #include "engine/table.h"
 #include "player/computer_player.h"
+#include "ui/pace.h"
 
 enum class double_outcome {
     refused,  // the double may not be offered: the cube is at its limit, or the other side holds it
@@ -15,5 +16,5 @@ enum class double_outcome {
 // The side on roll of `t` offers a double; the other side answers, by its
 // player (the computer's) or by key (null: a person). The table takes the
 // double and its answer, the screen shows them and holds the answer a
-// moment.
-double_outcome offer_double(table& t, computer_player* answering_player, bool flip);
+// moment by `pace`.
+double_outcome offer_double(table& t, computer_player* answering_player, bool flip, pacer& pace);

@@ -30,6 +30,7 @@ struct game_state {
     const run_settings& settings;
     const game_hooks& hooks;
     const die_source* supplied_die;  // a tool's dice; null: the table's stream
+    pacer& pace;
     table t;
     int required_count = 0;
     int message_column = 0;
@@ -91,11 +92,11 @@ void opening_roll(game_state& g)
             continue;
         }
         const opening_die white_die = roll_opening_die(g.t.dice());
-        show_opening_die(1, white_die);
+        show_opening_die(1, white_die, g.pace);
         white = white_die.value();
         announce_opening_die(WHITE, white);
         const opening_die black_die = roll_opening_die(g.t.dice());
-        show_opening_die(0, black_die);
+        show_opening_die(0, black_die, g.pace);
         black = black_die.value();
         announce_opening_die(BLACK, black);
     } while (white == black);
@@ -120,7 +121,7 @@ void roll(game_state& g)
         show_face(0, face_of(dice, die2));
     } else {
         const rolled_dice rolled = roll_turn_dice(dice, screen_drawn());
-        show_roll(rolled);
+        show_roll(rolled, g.pace);
         die1 = rolled.die1();
         die2 = rolled.die2();
     }
@@ -135,7 +136,7 @@ void computer_cube_decision(game_state& g)
     const table_state& s = g.now();
     if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
         return;
-    if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display) == double_outcome::refused)
+    if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.pace) == double_outcome::refused)
         panic("%cplay: panic: pre_command is %s\n", 7, "double");
 }
 
@@ -151,7 +152,8 @@ command_result human_command(game_state& g)
         g.t.apply(table_action::of(action_kind::quit));
         return command_result::go_on;
     case command_result::double_offered: {
-        const double_outcome outcome = offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display);
+        const double_outcome outcome =
+            offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.pace);
         if (outcome == double_outcome::refused)
             return command_result::ask_again;
         g.turn_line[0] = '\0';
@@ -175,7 +177,7 @@ void roll_prompt(game_state& g)
 {
     std::optional<row_copy> under_answer;
     for (;;) {
-        read_at_prompt("Return to roll: ", g.turn_line, g.tally);
+        read_at_prompt("Return to roll: ", g.turn_line, g.tally, g.pace);
         if (under_answer) {
             put_back(*under_answer);
             under_answer.reset();
@@ -239,7 +241,7 @@ std::optional<checker_move> human_move(game_state& g)
     const table_state& s = g.now();
     checker_move m;
     for (;;) {
-        read_at_prompt("Your move: ", g.turn_line, g.tally);
+        read_at_prompt("Your move: ", g.turn_line, g.tally, g.pace);
         turn_context context = context_of(g);
         const move_prompt_result word = do_move_prompt_command(context);
         if (word == move_prompt_result::quit)
@@ -265,7 +267,7 @@ void take_move(game_state& g, const checker_move& m)
 bool play_turn(game_state& g)
 {
     const colour_code side = g.on_roll();
-    start_turn_pace(g.person_plays(), g.computer_has(side));
+    g.pace.start_turn(g.person_plays(), g.computer_has(side));
     clear_below_prompt(g.tally);
     if (!can_enter(g.t.position(), side)) {
         announce_shut_out(side);
@@ -288,7 +290,7 @@ bool play_turn(game_state& g)
     }
     if (g.computer_has(side)) {
         const checker_move m = computer_move(g);
-        show_move(g.t.position(), m, flip);
+        show_move(g.t.position(), m, flip, g.pace);
         take_move(g, m);
         return true;
     }
@@ -300,7 +302,7 @@ bool play_turn(game_state& g)
         g.t.apply(table_action::of(action_kind::quit));
         return false;  // a quit at the move prompt: the roll is not recorded (see opening_roll_event)
     }
-    show_move(g.t.position(), *typed, flip);
+    show_move(g.t.position(), *typed, flip, g.pace);
     put_back(announcement);
     clear_below_prompt(g.tally);
     take_move(g, *typed);
@@ -327,9 +329,9 @@ namespace {
 // The game on `start`, the table of its first position, with the run's
 // totals so far. Returns the table at its end.
 table play_from(const run_settings& settings, const run_totals& totals, table start, const game_hooks& hooks,
-                const die_source* supplied_die)
+                const die_source* supplied_die, pacer& pace)
 {
-    game_state g{settings, hooks, supplied_die, std::move(start), 0, 0, "", {}, {}};
+    game_state g{settings, hooks, supplied_die, pace, std::move(start), 0, 0, "", {}, {}};
     tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
@@ -338,14 +340,14 @@ table play_from(const run_settings& settings, const run_totals& totals, table st
                       static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
                       static_cast<int>(totals.black_points));
     show_new_game(settings.flip_display, g.tally);
-    start_turn_pace(g.person_plays(), false);  // the opening roll is nobody's turn
+    g.pace.start_turn(g.person_plays(), false);  // the opening roll is nobody's turn
     opening_roll(g);
     tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
     for (;;) {
         const colour_code side = g.on_roll();
         const bool went_on = play_turn(g);
         if (went_on && g.computer_has(side))
-            pace(pace_moment::turn_end);
+            g.pace.hold(pace_moment::turn_end);
         if (went_on && hooks.turn_ended)
             hooks.turn_ended(g.t);
         if (g.t.over())
@@ -356,14 +358,18 @@ table play_from(const run_settings& settings, const run_totals& totals, table st
 
 }  // namespace
 
-table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks)
+table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks,
+           pacer* pace)
 {
-    table end = play_from(settings, totals, table(totals.white_points, totals.black_points, dice), hooks, nullptr);
+    pacer unwatched;
+    table end = play_from(settings, totals, table(totals.white_points, totals.black_points, dice), hooks, nullptr,
+                          pace != nullptr ? *pace : unwatched);
     dice = end.state().dice;
     return end;
 }
 
 table play(const run_settings& settings, const run_totals& totals, const die_source& die, const game_hooks& hooks)
 {
-    return play_from(settings, totals, table(totals.white_points, totals.black_points), hooks, &die);
+    pacer unwatched;
+    return play_from(settings, totals, table(totals.white_points, totals.black_points), hooks, &die, unwatched);
 }

@@ -9,6 +9,7 @@
 #include "game/options.h"
 #include "game/record.h"
 #include "player/search.h"
+#include "ui/pace.h"
 
 // Totals of the run. Points are kept wide, so they never wrap.
 struct run_totals {
@@ -46,9 +47,11 @@ bool can_enter(const board_array& b, colour_code colour);
 // the tally line before the second and later games, and start the table's
 // score) and the run's random stream, which goes on from where the game
 // leaves it. Returns the table at the end of the game: its result, how it
-// was won, the score with it, its history. `hooks` watch the game.
+// was won, the score with it, its history. `hooks` watch the game. `pace`
+// is the run's (with it the keys typed in the game's last turn wait for the
+// question after it); without it the game has an unwatched pace of its own.
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice,
-           const game_hooks& hooks = {});
+           const game_hooks& hooks = {}, pacer* pace = nullptr);
 
 // A die from a generator of a tool's own (1 to 6, one call a die).
 using die_source = std::function<int()>;

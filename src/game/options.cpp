@@ -122,7 +122,6 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
 void apply_switches(const command_options& options)
 {
     set_debug_level(options.debug_level);
-    set_paced_play(options.paced);
 }
 
 run_settings with_players(run_settings settings, computer_level level)

@@ -35,7 +35,7 @@ struct command_options {
     int games_wanted = 0;                    // -G n; 0: the interactive start
     int debug_level = 0;                     // one per -D
     dice_source dice = dice_source::rolled;  // -R: typed
-    bool paced = false;                      // -W
+    bool paced = false;                      // -W: the run's pace holds every moment for a watcher
     computer_level level = computer_level::classic;  // -L n
     bool level_given = false;                // -L was given (the engine mode's default is 2)
     const char* record_path = nullptr;       // -o FILE or --record FILE: where the games are recorded
@@ -56,8 +56,8 @@ enum class command_line { play, help, bad };
 // else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);
 
-// Sets the process-wide switches (the debug level, pacing) the options ask
-// for.
+// Sets the process-wide switch the options ask for: the debug level. (The
+// pace of -W is the run's: run_match makes it.)
 void apply_switches(const command_options& options);
 
 // The usage line: the whole answer to a bad command line, and the first line

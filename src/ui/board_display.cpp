@@ -180,7 +180,7 @@ void move_checker(board_array& shown, int from, int to, colour_code colour, bool
     show_side_notes(shown);
 }
 
-void show_move(const board_array& before, const checker_move& m, bool flip)
+void show_move(const board_array& before, const checker_move& m, bool flip, pacer& pace)
 {
     board_array shown = before;
     const colour_code other_side = opponent(m.side);
@@ -190,7 +190,7 @@ void show_move(const board_array& before, const checker_move& m, bool flip)
         if (q >= 1 && q <= 24 && count_of(shown[static_cast<std::size_t>(q)], other_side) > 0)
             move_checker(shown, q, bar_of(other_side), other_side, flip);
         move_checker(shown, s.from, q, m.side, flip);
-        pace(pace_moment::checker);
+        pace.hold(pace_moment::checker);
     }
 }
 

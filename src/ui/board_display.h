@@ -6,6 +6,7 @@
 #include "engine/game_codes.h"
 #include "engine/move.h"
 #include "ui/layout.h"
+#include "ui/pace.h"
 
 constexpr int ATTR_WHITE_CHECKER = 7;
 constexpr int ATTR_BLACK_CHECKER = 6;
@@ -31,7 +32,7 @@ void move_checker(board_array& shown, int from, int to, colour_code colour, bool
 
 // Shows a move played from the position `before`, step by step, each step
 // held for a watcher: a blot hit goes to its side's bar first.
-void show_move(const board_array& before, const checker_move& m, bool flip);
+void show_move(const board_array& before, const checker_move& m, bool flip, pacer& pace);
 
 // Changes the checkers the picture shows, and the pip counts beside it, from
 // those of `from` to those of `to`, each stack grown or cut at its top. For

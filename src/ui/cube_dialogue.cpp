@@ -16,9 +16,9 @@ void show_double_offer(colour_code doubler)
              ATTR_TEXT);
 }
 
-bool human_accepts()
+bool human_accepts(pacer& pace)
 {
-    drop_keys_typed_ahead();
+    pace.drop_keys_typed_ahead();
     for (;;) {
         const char key = ascii_upper(get_key());
         if (key == 'Y' || key == 'N')

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/board.h"
+#include "ui/pace.h"
 
 // The reason a double may not be offered, on the doubler's row.
 void show_double_refused(colour_code doubler, const char* why);
@@ -12,7 +13,7 @@ void show_double_offer(colour_code doubler);
 
 // The person's answer: true for the first Y key, false for the first N
 // typed once the question is up.
-bool human_accepts();
+bool human_accepts(pacer& pace);
 
 // " Yes." or " No." after the question.
 void show_double_answer(bool accepted);

@@ -1,18 +1,17 @@
-// The debugging and pacing switches set for the length of a test.
+// The debugging switch set for the length of a test.
 #pragma once
 
 #include "ui/settings.h"
 
-// Sets the switches for the life of a scope (a test) and puts back the ones
-// it found at its end.
+// Sets the debug level for the life of a scope (a test) and puts back the
+// one it found at its end.
 class switches_scope {
 public:
-    explicit switches_scope(int level = 0, bool paced = false);
+    explicit switches_scope(int level = 0);
     ~switches_scope();
     switches_scope(const switches_scope&) = delete;
     switches_scope& operator=(const switches_scope&) = delete;
 
 private:
     int saved_level;
-    bool saved_paced;
 };

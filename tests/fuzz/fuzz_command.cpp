@@ -49,7 +49,8 @@ void carry_out(command_result result, turn_context& c, table& game, bool compute
         break;
     case command_result::double_offered: {
         classic_player computer;
-        offer_double(game, computer_answers ? &computer : nullptr, c.flip_display);
+        pacer unwatched;
+        offer_double(game, computer_answers ? &computer : nullptr, c.flip_display, unwatched);
         break;
     }
     case command_result::loaded:

@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checker_move move;
     const bool accepted = read_move(game.position(), mover, die1, die2, text.c_str(), required, move);
     if (accepted) {
-        show_move(game.position(), move, flip);
+        pacer unwatched;
+        show_move(game.position(), move, flip, unwatched);
         game.apply(table_action::moved(move));
     }
 

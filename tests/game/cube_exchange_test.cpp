@@ -29,8 +29,8 @@ computer_player* answerer(bool computer)
 
 class CubeExchange : public ::testing::Test {
 protected:
-    void TearDown() override { start_turn_pace(false, false); }
-    const switches_scope switches;  // debug level 0 and no -W for each test, and back after it
+    const switches_scope switches;  // debug level 0 for each test, and back after it
+    pacer pace;                     // no -W, nobody at the table
 
     // The game in the test's `board`, with `doubler` on roll before its roll.
     static table game_of(colour_code doubler, cube_owner_code owner, int value)
@@ -91,7 +91,7 @@ TEST_F(CubeExchange, OfferedAndAnswered)
         fresh_console(c.keys);
         show_position(starting_board(), c.flip);
         table t = game_of(c.doubler, c.owner, c.value);
-        EXPECT_EQ(offer_double(t, answerer(c.computer_answers), c.flip), c.outcome);
+        EXPECT_EQ(offer_double(t, answerer(c.computer_answers), c.flip, pace), c.outcome);
         EXPECT_EQ(row_trimmed(c.doubler == WHITE ? 18 : 19), c.question_row);
         EXPECT_EQ(t.state().result, c.result);
         EXPECT_EQ(t.state().cube_value, c.new_value);
@@ -111,7 +111,7 @@ TEST_F(CubeExchange, KeysThatAnswerNothingThenTheEndOfInputLeaveTheCube)
     fresh_console("abc");
     show_position(starting_board());
     table t = game_of(BLACK, CUBE_CENTRED, 1);
-    EXPECT_THROW(offer_double(t, nullptr, false), end_of_input);
+    EXPECT_THROW(offer_double(t, nullptr, false, pace), end_of_input);
     EXPECT_EQ(t.state().cube_value, 1);
     EXPECT_EQ(t.state().cube_owner, CUBE_CENTRED);
     EXPECT_EQ(t.state().result, GAME_GOES_ON);
@@ -141,7 +141,7 @@ TEST_F(CubeExchange, Refused)
             put_text(c.row, 0, std::string(70, '#').c_str(), 7);
             table t = game_of(c.doubler, c.owner, c.value);
             const table_state before = t.state();
-            EXPECT_EQ(offer_double(t, answerer(computer_answers), false), double_outcome::refused);
+            EXPECT_EQ(offer_double(t, answerer(computer_answers), false, pace), double_outcome::refused);
             const std::string row = row_text(c.row);
             EXPECT_EQ(row.substr(0, std::strlen(c.message)), c.message);
             EXPECT_EQ(row[std::strlen(c.message)], '#');
@@ -175,9 +175,9 @@ TEST_F(CubeExchange, TheAnswerIsHeldOnceShown)
         show_position(starting_board());
         set_console_backend(&holding_terminal);
         holds.clear();
-        start_turn_pace(true, !computer_answers);
+        pace.start_turn(true, !computer_answers);
         table t = game_of(BLACK, CUBE_CENTRED, 1);
-        EXPECT_EQ(offer_double(t, answerer(computer_answers), false), double_outcome::taken);
+        EXPECT_EQ(offer_double(t, answerer(computer_answers), false, pace), double_outcome::taken);
         EXPECT_EQ(holds, std::vector<std::string>{"Black doubles. Do you accept? Yes."});
     }
 }

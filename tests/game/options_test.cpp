@@ -34,7 +34,7 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     std::vector<const char*> argv{"velk"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     command_options options{.games_wanted = -1, .debug_level = -1, .dice = dice_source::typed, .paced = true};
-    const switches_scope switches(2, false);
+    const switches_scope switches(2);
     EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result);
     if (c.result == play) {
         EXPECT_EQ(options.games_wanted, c.games_wanted);
@@ -43,18 +43,15 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     EXPECT_EQ(options.dice == dice_source::typed, c.typed_dice);
     EXPECT_EQ(options.paced, c.paced);
     EXPECT_EQ(debug_level, 2) << "reading the options sets no switch";
-    EXPECT_FALSE(paced_play);
 }
 
-TEST(Options, SwitchesAreSetFromTheOptions)
+TEST(Options, TheDebugLevelIsSetFromTheOptions)
 {
     const switches_scope switches;
     apply_switches(command_options{.debug_level = 3, .paced = true});
     EXPECT_EQ(debug_level, 3);
-    EXPECT_TRUE(paced_play);
     apply_switches(command_options{});
     EXPECT_EQ(debug_level, 0);
-    EXPECT_FALSE(paced_play);
 }
 
 TEST(Options, LevelIsOneOrTwoAfterL)

@@ -23,12 +23,7 @@ ALLOWED = {
     ("screen/ending_signal.cpp", "step_taken"): "that step taken once, even when a second signal arrives",
     ("game/record_signal.cpp", "kept"): "the record's text kept ready for a signal's handler to write",
     ("ui/settings.cpp", "level_switch"): "the debug level (-D, the debug command), read where the board is drawn",
-    ("ui/settings.cpp", "pacing_switch"): "pacing for a watcher (-W)",
     ("ui/side_notes.cpp", "help_note_shown"): "whether the side notes show the help note (a person plays)",
-    ("ui/pace.cpp", "person_at_table"): "the pace of the turn: a person plays",
-    ("ui/pace.cpp", "computer_turn"): "the pace of the turn: the computer has it",
-    ("ui/pace.cpp", "turn_skipped"): "the pace of the turn: a key ended its holds",
-    ("ui/pace.cpp", "typed_unseen"): "keys typed ahead wait to be dropped at the next prompt",
 }
 
 WARNING = re.compile(r"^(.*?):\d+:\d+: warning: variable '([^']+)' is non-const and globally accessible")

@@ -33,7 +33,8 @@ int play_typed(colour_code mover, int die1, int die2, const char* text, int requ
     checker_move m;
     if (!read_move(board, mover, die1, die2, text, required, m))
         return 0;
-    show_move(board, m, flip);
+    pacer unwatched;
+    show_move(board, m, flip, unwatched);
     play_move(board, m);
     return m.count;
 }
