@@ -30,7 +30,7 @@ struct game_state {
     const run_settings& settings;
     const game_hooks& hooks;
     const die_source* supplied_die;  // a tool's dice; null: the table's stream
-    pacer& pace;
+    run_view& view;  // the run's pace and debug level
     table t;
     int required_count = 0;
     int message_column = 0;
@@ -65,7 +65,7 @@ void tell(const std::function<void(const Event&)>& hook, const Event& event)
 // the computer's choice of move can change it.
 void count_required_dice(game_state& g)
 {
-    add_search_display(g.search_watch);
+    add_search_display(g.search_watch, g.view.debug_level);
     const table_state& s = g.now();
     if (s.on_roll == WHITE)
         search_white(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
@@ -75,7 +75,7 @@ void count_required_dice(game_state& g)
 
 turn_context context_of(game_state& g)
 {
-    return turn_context{g.turn_line, g.t, g.t.dice(), g.adviser(), g.settings.flip_display};
+    return turn_context{g.turn_line, g.t, g.t.dice(), g.adviser(), g.settings.flip_display, g.view.debug_level};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -92,11 +92,11 @@ void opening_roll(game_state& g)
             continue;
         }
         const opening_die white_die = roll_opening_die(g.t.dice());
-        show_opening_die(1, white_die, g.pace);
+        show_opening_die(1, white_die, g.view.pace);
         white = white_die.value();
         announce_opening_die(WHITE, white);
         const opening_die black_die = roll_opening_die(g.t.dice());
-        show_opening_die(0, black_die, g.pace);
+        show_opening_die(0, black_die, g.view.pace);
         black = black_die.value();
         announce_opening_die(BLACK, black);
     } while (white == black);
@@ -121,7 +121,7 @@ void roll(game_state& g)
         show_face(0, face_of(dice, die2));
     } else {
         const rolled_dice rolled = roll_turn_dice(dice, screen_drawn());
-        show_roll(rolled, g.pace);
+        show_roll(rolled, g.view.pace);
         die1 = rolled.die1();
         die2 = rolled.die2();
     }
@@ -136,7 +136,7 @@ void computer_cube_decision(game_state& g)
     const table_state& s = g.now();
     if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
         return;
-    if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.pace) == double_outcome::refused)
+    if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.view.pace) == double_outcome::refused)
         panic("%cplay: panic: pre_command is %s\n", 7, "double");
 }
 
@@ -153,7 +153,7 @@ command_result human_command(game_state& g)
         return command_result::go_on;
     case command_result::double_offered: {
         const double_outcome outcome =
-            offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.pace);
+            offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.view.pace);
         if (outcome == double_outcome::refused)
             return command_result::ask_again;
         g.turn_line[0] = '\0';
@@ -177,7 +177,7 @@ void roll_prompt(game_state& g)
 {
     std::optional<row_copy> under_answer;
     for (;;) {
-        read_at_prompt("Return to roll: ", g.turn_line, g.tally, g.pace);
+        read_at_prompt("Return to roll: ", g.turn_line, g.tally, g.view.pace);
         if (under_answer) {
             put_back(*under_answer);
             under_answer.reset();
@@ -228,8 +228,9 @@ checker_move computer_move(game_state& g)
     checker_move m = g.player(s.on_roll)->choose_move(s.points, s.on_roll, s.die1, s.die2, g.required_count,
                                                       s.first_turn, g.turn_line, g.search_watch);
     announce_move(s.on_roll, g.message_column, g.turn_line);
-    const bool parsed = m.count == 0 || debug_level > 3;
-    if (parsed && !read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m))
+    const bool parsed = m.count == 0 || g.view.debug_level > 3;
+    if (parsed &&
+        !read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level))
         panic("%cplay: panic: computer move %s\n", 7, g.turn_line);
     return m;
 }
@@ -241,13 +242,13 @@ std::optional<checker_move> human_move(game_state& g)
     const table_state& s = g.now();
     checker_move m;
     for (;;) {
-        read_at_prompt("Your move: ", g.turn_line, g.tally, g.pace);
+        read_at_prompt("Your move: ", g.turn_line, g.tally, g.view.pace);
         turn_context context = context_of(g);
         const move_prompt_result word = do_move_prompt_command(context);
         if (word == move_prompt_result::quit)
             return std::nullopt;
         if (word == move_prompt_result::a_move &&
-            read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m))
+            read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level))
             break;
     }
     return m;
@@ -267,7 +268,7 @@ void take_move(game_state& g, const checker_move& m)
 bool play_turn(game_state& g)
 {
     const colour_code side = g.on_roll();
-    g.pace.start_turn(g.person_plays(), g.computer_has(side));
+    g.view.pace.start_turn(g.person_plays(), g.computer_has(side));
     clear_below_prompt(g.tally);
     if (!can_enter(g.t.position(), side)) {
         announce_shut_out(side);
@@ -290,7 +291,7 @@ bool play_turn(game_state& g)
     }
     if (g.computer_has(side)) {
         const checker_move m = computer_move(g);
-        show_move(g.t.position(), m, flip, g.pace);
+        show_move(g.t.position(), m, flip, g.view.pace, g.view.debug_level);
         take_move(g, m);
         return true;
     }
@@ -302,7 +303,7 @@ bool play_turn(game_state& g)
         g.t.apply(table_action::of(action_kind::quit));
         return false;  // a quit at the move prompt: the roll is not recorded (see opening_roll_event)
     }
-    show_move(g.t.position(), *typed, flip, g.pace);
+    show_move(g.t.position(), *typed, flip, g.view.pace, g.view.debug_level);
     put_back(announcement);
     clear_below_prompt(g.tally);
     take_move(g, *typed);
@@ -329,9 +330,9 @@ namespace {
 // The game on `start`, the table of its first position, with the run's
 // totals so far. Returns the table at its end.
 table play_from(const run_settings& settings, const run_totals& totals, table start, const game_hooks& hooks,
-                const die_source* supplied_die, pacer& pace)
+                const die_source* supplied_die, run_view& view)
 {
-    game_state g{settings, hooks, supplied_die, pace, std::move(start), 0, 0, "", {}, {}};
+    game_state g{settings, hooks, supplied_die, view, std::move(start), 0, 0, "", {}, {}};
     tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
@@ -339,15 +340,15 @@ table play_from(const run_settings& settings, const run_totals& totals, table st
         std::snprintf(g.tally.text, sizeof g.tally.text, "Played %d games, white wins %d, black wins %d.",
                       static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
                       static_cast<int>(totals.black_points));
-    show_new_game(settings.flip_display, g.tally);
-    g.pace.start_turn(g.person_plays(), false);  // the opening roll is nobody's turn
+    show_new_game(settings.flip_display, g.tally, g.view.debug_level);
+    g.view.pace.start_turn(g.person_plays(), false);  // the opening roll is nobody's turn
     opening_roll(g);
     tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
     for (;;) {
         const colour_code side = g.on_roll();
         const bool went_on = play_turn(g);
         if (went_on && g.computer_has(side))
-            g.pace.hold(pace_moment::turn_end);
+            g.view.pace.hold(pace_moment::turn_end);
         if (went_on && hooks.turn_ended)
             hooks.turn_ended(g.t);
         if (g.t.over())
@@ -359,17 +360,17 @@ table play_from(const run_settings& settings, const run_totals& totals, table st
 }  // namespace
 
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks,
-           pacer* pace)
+           run_view* view)
 {
-    pacer unwatched;
+    run_view unwatched;
     table end = play_from(settings, totals, table(totals.white_points, totals.black_points, dice), hooks, nullptr,
-                          pace != nullptr ? *pace : unwatched);
+                          view != nullptr ? *view : unwatched);
     dice = end.state().dice;
     return end;
 }
 
 table play(const run_settings& settings, const run_totals& totals, const die_source& die, const game_hooks& hooks)
 {
-    pacer unwatched;
+    run_view unwatched;
     return play_from(settings, totals, table(totals.white_points, totals.black_points), hooks, &die, unwatched);
 }

@@ -9,7 +9,7 @@
 #include "game/options.h"
 #include "game/record.h"
 #include "player/search.h"
-#include "ui/pace.h"
+#include "ui/settings.h"
 
 // Totals of the run. Points are kept wide, so they never wrap.
 struct run_totals {
@@ -47,11 +47,13 @@ bool can_enter(const board_array& b, colour_code colour);
 // the tally line before the second and later games, and start the table's
 // score) and the run's random stream, which goes on from where the game
 // leaves it. Returns the table at the end of the game: its result, how it
-// was won, the score with it, its history. `hooks` watch the game. `pace`
-// is the run's (with it the keys typed in the game's last turn wait for the
-// question after it); without it the game has an unwatched pace of its own.
+// was won, the score with it, its history. `hooks` watch the game. `view`
+// is the run's pace and debug level (with it the keys typed in the game's
+// last turn wait for the question after it, and a debug level changed in
+// one game holds in the next); without it the game has a view of its own,
+// unwatched and at debug level 0.
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice,
-           const game_hooks& hooks = {}, pacer* pace = nullptr);
+           const game_hooks& hooks = {}, run_view* view = nullptr);
 
 // A die from a generator of a tool's own (1 to 6, one call a die).
 using die_source = std::function<int()>;

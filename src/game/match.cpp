@@ -25,9 +25,9 @@ const char* score_game(const table_state& end, run_totals& totals)
 }
 
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks, pacer* pace)
+                          const game_hooks& hooks, run_view* view)
 {
-    const table end = play(settings, totals, dice, hooks, pace);
+    const table end = play(settings, totals, dice, hooks, view);
     const char* message = score_game(end.state(), totals);
     ++totals.games_played;
     if (hooks.won)
@@ -58,21 +58,21 @@ namespace {
 
 // Plays games until the run ends: after a counted batch, or after any game
 // of an interactive run, a key other than Y ends it.
-void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, pacer& pace)
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, run_view& view)
 {
     random_stream dice = settings.dice_stream;
     for (;;) {
-        put_text(RESULT_ROW, 0, play_one_game(settings, totals, dice, hooks, &pace), ATTR_TEXT);
+        put_text(RESULT_ROW, 0, play_one_game(settings, totals, dice, hooks, &view), ATTR_TEXT);
         // A counted run plays its batch without waiting, then asks. A
         // question nobody can see (the screen goes to a file, the keys come
         // from a terminal) is not waited on: the answer is no.
         if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0) {
-            pace.hold(pace_moment::game_end);
+            view.pace.hold(pace_moment::game_end);
             continue;
         }
         if (questions_unseen())
             return;
-        pace.drop_keys_typed_ahead();  // typed during the game's last turn, before the question
+        view.pace.drop_keys_typed_ahead();  // typed during the game's last turn, before the question
         const int key = get_key();
         if (key != 'Y' && key != 'y')
             return;
@@ -89,8 +89,8 @@ run_totals run_match(const command_options& options, const game_hooks& hooks)
         settings.dice = options.dice;
         if (hooks.run_started)
             hooks.run_started(settings);
-        pacer pace(options.paced);
-        match_loop(settings, totals, hooks, pace);
+        run_view view{pacer(options.paced), options.debug_level};
+        match_loop(settings, totals, hooks, view);
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way does not count.
     } catch (const run_stopped&) {

@@ -13,7 +13,7 @@ const char* score_game(const table_state& end, run_totals& totals);
 // Plays one game with the run's settings and its random stream, scores it,
 // counts it, and returns its end message.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks = {}, pacer* pace = nullptr);
+                          const game_hooks& hooks = {}, run_view* view = nullptr);
 
 // A counted self-play run as `velk -G games` plays it, without the question
 // after the batch: the random stream is seeded with the count (its low 16 bits)

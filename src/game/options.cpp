@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "screen/console.h"
 #include "ui/ascii.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -117,11 +116,6 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
     if (options.engine && run_options)
         return command_line::bad;
     return command_line::play;
-}
-
-void apply_switches(const command_options& options)
-{
-    set_debug_level(options.debug_level);
 }
 
 run_settings with_players(run_settings settings, computer_level level)

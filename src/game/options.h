@@ -56,10 +56,6 @@ enum class command_line { play, help, bad };
 // else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);
 
-// Sets the process-wide switch the options ask for: the debug level. (The
-// pace of -W is the run's: run_match makes it.)
-void apply_switches(const command_options& options);
-
 // The usage line: the whole answer to a bad command line, and the first line
 // of the help for -h and --help, whose other lines, a line per option and
 // where the manual is, follow in option_help.

@@ -38,11 +38,11 @@ command_result quit_dialogue(turn_context& c)
 
 command_result offer(turn_context&) { return command_result::double_offered; }
 
-command_result cycle_debug(turn_context&)
+command_result cycle_debug(turn_context& c)
 {
-    set_debug_level((debug_level + 1) % 4);
+    c.debug_level = (c.debug_level + 1) % 4;
     char text[COMMAND_SIZE];
-    std::snprintf(text, sizeof text, "debug = %d%c", debug_level, CLEAR_TO_END);
+    std::snprintf(text, sizeof text, "debug = %d%c", c.debug_level, CLEAR_TO_END);
     put_text(WHITE_MESSAGE_ROW, 0, text, ATTR_NOTICE);
     return command_result::ask_again;
 }
@@ -139,11 +139,11 @@ struct load_state {
     cell row_below[SCREEN_COLS];
 };
 
-void show_on_picture(load_state& s, const board_array& b, bool flip)
+void show_on_picture(load_state& s, const board_array& b, const turn_context& c)
 {
     if (s.shown == b)
         return;
-    show_checkers(s.shown, b, flip);
+    show_checkers(s.shown, b, c.flip_display, c.debug_level);
     s.shown = b;
 }
 
@@ -174,14 +174,14 @@ const char* take_position_id(load_state& s, const char* word, const turn_context
         return id_fault_text(fault);
     if (const char* why = play_fault(loaded))
         return why;
-    show_on_picture(s, loaded, c.flip_display);
+    show_on_picture(s, loaded, c);
     s.built = loaded;
     return nullptr;
 }
 
 // A point line adds its checkers to the position built, which the picture
 // then shows. Null when it was taken, otherwise why not.
-const char* take_point_line(load_state& s, const char* line, bool flip)
+const char* take_point_line(load_state& s, const char* line, const turn_context& c)
 {
     int point = 0;
     int white = 0;
@@ -193,7 +193,7 @@ const char* take_point_line(load_state& s, const char* line, bool flip)
         s.built[static_cast<std::size_t>(point)].white += white;
         s.built[static_cast<std::size_t>(point)].black += black;
     }
-    show_on_picture(s, s.built, flip);
+    show_on_picture(s, s.built, c);
     return nullptr;
 }
 
@@ -205,7 +205,7 @@ enum class load_end { cancelled, loaded, refused };
 void draw_anew(const turn_context& c, const board_array& loaded)
 {
     draw_board(c.flip_display, loaded);
-    show_checkers(board_array{}, loaded, c.flip_display);
+    show_checkers(board_array{}, loaded, c.flip_display, c.debug_level);
     draw_cube(c.game.state().cube_owner, c.game.state().cube_value, c.flip_display);
 }
 
@@ -243,7 +243,7 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
         } else if (std::strlen(word) >= ID_LIKE_LENGTH && std::strpbrk(word, " \t") == nullptr) {
             fault = std::strlen(word) == POSITION_ID_LENGTH ? NOT_AN_ID : ID_LENGTH;
         } else {
-            fault = take_point_line(s, c.typed_line, c.flip_display);
+            fault = take_point_line(s, c.typed_line, c);
         }
     }
 }
@@ -262,7 +262,7 @@ command_result load_position(turn_context& c)
     const char* fault = nullptr;
     const load_end end = read_load_lines(s, c, fault);
     if (end == load_end::refused)
-        show_on_picture(s, c.game.position(), c.flip_display);
+        show_on_picture(s, c.game.position(), c);
     if (end == load_end::loaded)
         draw_anew(c, s.built);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);

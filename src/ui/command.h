@@ -20,6 +20,7 @@ struct turn_context {
     random_stream& dice;
     computer_player* adviser;
     bool flip_display;
+    int& debug_level;      // the run's: the "debug" command changes it
     board_array loaded{};  // the position a load ended with (command_result::loaded)
 
     colour_code turn() const { return game.state().on_roll; }

@@ -1,19 +1,20 @@
-// The debugging switch of the process, and the dumps of a board's counters.
+// What a run keeps for its screen from game to game (the pace of play and
+// the debug level), and the dumps of a board's counters.
 #pragma once
 
 #include "engine/board.h"
+#include "ui/pace.h"
 
-// The switch is process-wide on purpose, and read-only outside this file.
-// The debug level is read deep down, by the move parser and the board
-// picture (every checker it draws) as they work, and changed by the "debug"
-// command in the middle of a game. Passing it through every move and draw
-// would thread a setting through code that otherwise knows nothing of it.
-// It is set from the command line at start-up and by the "debug" command.
-extern const int& debug_level;  // each -D adds 1; 3 dumps evaluations, 4+ pauses displays
-
-// Sets debug_level; at level 3 every position the move search scores is
-// dumped first (see ui/search_display.h).
-void set_debug_level(int level);
+// The run makes it from the command line (-W, -D) and lends it to each
+// game, which hands on to the screen what it needs: the pace to what holds
+// a moment, the level to what draws or reads a move.
+struct run_view {
+    pacer pace;
+    // Each -D adds 1, and the "debug" command cycles it from 0 to 3: 3
+    // dumps every position a search scores; 4 and up marks every checker
+    // drawn and shows each group of a move read, each waiting for a key.
+    int debug_level = 0;
+};
 
 // The white, black and hits counters of every point on the dump rows.
 void dump_counters(const board_array& b);

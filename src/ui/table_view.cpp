@@ -9,11 +9,11 @@
 #include "ui/layout.h"
 #include "ui/pace.h"
 
-void show_new_game(bool flip, const tally_line& tally)
+void show_new_game(bool flip, const tally_line& tally, int debug_level)
 {
     draw_board(flip, board_array{});
     draw_cube(CUBE_CENTRED, 1, flip);
-    show_set_up_position(flip);
+    show_set_up_position(flip, debug_level);
     if (tally.text[0] != '\0')
         put_text(TALLY_ROW, 0, tally.text, ATTR_TEXT);
 }

@@ -16,7 +16,7 @@ struct tally_line {
 
 // Draws the board anew for a game: the frame, the cube centred at 1, the
 // starting position laid out checker by checker, and the tally.
-void show_new_game(bool flip, const tally_line& tally);
+void show_new_game(bool flip, const tally_line& tally, int debug_level);
 
 // The rows below the prompt: what a command showed there (help, a hint, a
 // dump) and the wrapped tail of a long typed line go once the prompt is

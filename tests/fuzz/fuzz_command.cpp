@@ -14,8 +14,6 @@
 #include "screen/console.h"
 #include "screen/console_testing.h"
 #include "ui/command.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -101,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t rest = n < size ? n + 1 : n;
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     reset_screen();
-    const switches_scope switches(debug);
+    int debug_level = debug;
 
     table game(start);
-    turn_context c{typed_line, game, game.dice(), nullptr, flip};
+    turn_context c{typed_line, game, game.dice(), nullptr, flip, debug_level};
     const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;

@@ -15,8 +15,6 @@
 #include "screen/console.h"
 #include "screen/console_testing.h"
 #include "ui/command.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -55,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start.first_turn = false;
     use_scripted_input(reinterpret_cast<const char*>(data + 1), false, size - 1);
     reset_screen();
-    const switches_scope switches;
     table game(start);
 
     command_buffer typed_line;
     std::snprintf(typed_line, sizeof typed_line, "load");
-    turn_context c{typed_line, game, game.dice(), nullptr, flip};
+    int debug_level = 0;
+    turn_context c{typed_line, game, game.dice(), nullptr, flip, debug_level};
     // The end of the input ends the load where it is, as it ends the run.
     bool ended = false;
     try {

@@ -14,8 +14,6 @@
 #include "../test_support.h"
 #include "../ui/ui_support.h"
 #include "ui/pace.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -29,7 +27,6 @@ computer_player* answerer(bool computer)
 
 class CubeExchange : public ::testing::Test {
 protected:
-    const switches_scope switches;  // debug level 0 for each test, and back after it
     pacer pace;                     // no -W, nobody at the table
 
     // The game in the test's `board`, with `doubler` on roll before its roll.

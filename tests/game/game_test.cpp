@@ -11,8 +11,6 @@
 #include "engine/random.h"
 #include "game/game.h"
 #include "player/book.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -48,7 +46,6 @@ protected:
         return winner;
     }
 
-    const switches_scope switches;
     opening_roll opening{};
     std::string book_move;
     int cube = 0;

@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "game/match.h"
 #include "game/options.h"
 #include "player/eval.h"
 #include "player/net_player.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -34,7 +33,6 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     std::vector<const char*> argv{"velk"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     command_options options{.games_wanted = -1, .debug_level = -1, .dice = dice_source::typed, .paced = true};
-    const switches_scope switches(2);
     EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result);
     if (c.result == play) {
         EXPECT_EQ(options.games_wanted, c.games_wanted);
@@ -42,16 +40,20 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     EXPECT_EQ(options.debug_level, c.debug);
     EXPECT_EQ(options.dice == dice_source::typed, c.typed_dice);
     EXPECT_EQ(options.paced, c.paced);
-    EXPECT_EQ(debug_level, 2) << "reading the options sets no switch";
 }
 
-TEST(Options, TheDebugLevelIsSetFromTheOptions)
+// The run takes its debug level from the options: at 3 the first search
+// dumps the positions it scores on rows 21 to 23, a key each, until the
+// keys run out.
+TEST(Options, TheRunTakesItsDebugLevelFromTheOptions)
 {
-    const switches_scope switches;
-    apply_switches(command_options{.debug_level = 3, .paced = true});
-    EXPECT_EQ(debug_level, 3);
-    apply_switches(command_options{});
-    EXPECT_EQ(debug_level, 0);
+    for (const int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        fresh_console("kkkk");
+        const run_totals totals = run_match(command_options{.games_wanted = 1, .debug_level = level});
+        EXPECT_EQ(row_trimmed(21).empty(), level == 0);
+        EXPECT_EQ(totals.games_played, level == 0 ? 1 : 0);
+    }
 }
 
 TEST(Options, LevelIsOneOrTwoAfterL)

@@ -22,7 +22,6 @@ ALLOWED = {
     ("screen/ending_signal.cpp", "the_step"): "the step a handler of an ending signal takes before the program ends",
     ("screen/ending_signal.cpp", "step_taken"): "that step taken once, even when a second signal arrives",
     ("game/record_signal.cpp", "kept"): "the record's text kept ready for a signal's handler to write",
-    ("ui/settings.cpp", "level_switch"): "the debug level (-D, the debug command), read where the board is drawn",
     ("ui/side_notes.cpp", "help_note_shown"): "whether the side notes show the help note (a person plays)",
 }
 

@@ -10,8 +10,6 @@
 #include "ui/board_display.h"
 #include "ui/command.h"
 #include "ui/help.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "ui_support.h"
 
 namespace {
@@ -26,7 +24,6 @@ protected:
         fresh_console();
         show_position(starting_board());
     }
-    const switches_scope switches;  // debug level 0 for each test, and back after it
     lent_turn g;
 };
 
@@ -83,7 +80,7 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
         const std::uint32_t dice_before = g.state.dice.state;
         EXPECT_EQ(g.command(c.text), c.result);
         EXPECT_EQ(g.state.dice.state, dice_before) << "a draw from the game's random stream";
-        EXPECT_EQ(debug_level, 0);
+        EXPECT_EQ(g.debug_level, 0);
         EXPECT_TRUE(same_board(board, before));
         if (c.answer == nullptr) {
             EXPECT_TRUE(same_screen_except(screen_before, -1));
@@ -260,7 +257,7 @@ TEST_F(Command, DoubleWordsNameTheOffer)
         EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_screen_except(screen_before, -1));
         EXPECT_EQ(scripted_input_left(), 1u);
-        EXPECT_EQ(debug_level, 0);
+        EXPECT_EQ(g.debug_level, 0);
     }
 }
 
@@ -269,13 +266,13 @@ TEST_F(Command, DebugCyclesThroughFourLevels)
     for (int expected : {1, 2, 3, 0, 1}) {
         put_text(18, 0, std::string(70, '#').c_str(), 7);
         EXPECT_EQ(g.command("debug"), ask_again);
-        EXPECT_EQ(debug_level, expected);
+        EXPECT_EQ(g.debug_level, expected);
         EXPECT_EQ(row_trimmed(18), "debug = " + std::to_string(expected)) << "the rest of the row is cleared";
         EXPECT_EQ(cell_attr(18, 0), 13);
     }
-    set_debug_level(7);  // as the command line may set it
+    g.debug_level = 7;  // as the command line may set it
     g.command("DEBUG");
-    EXPECT_EQ(debug_level, 0);
+    EXPECT_EQ(g.debug_level, 0);
 }
 
 TEST_F(Command, DebugDoesNotGoOnToLoad)

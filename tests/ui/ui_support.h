@@ -32,6 +32,7 @@ struct lent_turn {
     }();
     bool flip = false;
     computer_player* adviser = nullptr;  // the computer's player, for the hint (none: the classic player)
+    int debug_level = 0;                 // the run's, which the "debug" command changes
     board_array loaded{};
 
     template <typename Call>
@@ -40,7 +41,7 @@ struct lent_turn {
         std::snprintf(typed_line, sizeof typed_line, "%s", text);
         state.points = board;
         table game(state);
-        turn_context c{typed_line, game, game.dice(), adviser, flip};
+        turn_context c{typed_line, game, game.dice(), adviser, flip, debug_level};
         try {
             const auto result = call(c);
             state.dice = game.state().dice;
