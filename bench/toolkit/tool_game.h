@@ -47,7 +47,8 @@ public:
     bool wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
                       int cube_value) override;
     bool takes_double(const board_array& position, colour_code colour) override;
-    void walk(const board_array&, colour_code, int, int, int, candidate_collector&) override {}  // the tools ask no hint
+    // The tools ask for no hint.
+    void walk(const board_array&, colour_code, int, int, int, candidate_collector&) override {}
     bool opens_from_book() const override { return false; }
 
     // The learning step of a turn in which `side` could not move: the

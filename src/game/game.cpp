@@ -136,8 +136,10 @@ void computer_cube_decision(game_state& g)
     const table_state& s = g.now();
     if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
         return;
-    if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.view.pace) == double_outcome::refused)
-        panic("%cplay: panic: pre_command is %s\n", 7, "double");
+    const double_outcome outcome =
+        offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.view.pace);
+    if (outcome == double_outcome::refused)
+        panic("%cplay: panic: pre_command is %s\n", 7, "double");  // the panic's words as they have always been
 }
 
 // A command at the roll prompt, carried out: go_on when the turn goes on to
