@@ -44,9 +44,6 @@ struct game_state {
     }
     // The player of a seat the computer plays; null for the person's.
     computer_player* player(colour_code colour) const { return settings.player_of(colour); }
-    // The computer's player in a game with a person, whose moves the hint
-    // shows; null when two people play.
-    computer_player* adviser() const { return player(settings.white_is_computer ? WHITE : BLACK); }
     const table_state& now() const { return t.state(); }
 };
 
@@ -73,7 +70,7 @@ void count_required_dice(game_state& g)
 
 turn_context context_of(game_state& g)
 {
-    return turn_context{g.pre_command, g.t, g.t.dice(), g.adviser(), g.settings.flip_display};
+    return turn_context{g.pre_command, g.t, g.t.dice(), g.settings.flip_display};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher

@@ -51,8 +51,8 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
         {"rol", WHITE, not_understood, UNKNOWN},
         {"hello", BLACK, not_understood, UNKNOWN},
         {"xyz", WHITE, not_understood, UNKNOWN},
-        {"hint", BLACK, not_understood, UNKNOWN},
-        {"HINT", WHITE, not_understood, UNKNOWN},
+        {"hints", BLACK, not_understood, UNKNOWN},
+        {"tutors", WHITE, not_understood, UNKNOWN},
         {"dumpx", BLACK, not_understood, UNKNOWN},
         {"loads", BLACK, not_understood, UNKNOWN},
         {"debugx", BLACK, not_understood, UNKNOWN},
@@ -184,6 +184,9 @@ TEST_F(Command, WordsOfTheMovePrompt)
         {"dbl", BLACK, "", move_prompt_result::done, 18, "A double comes before the roll"},
         {"help", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
         {"?", WHITE, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
+        {"hint", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "1. "},
+        {"HINT", WHITE, "", move_prompt_result::done, SHOWN_FIRST_ROW, "1. "},
+        {"tutor", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "Tutor on: "},
         {"12/5 12/4", BLACK, "", move_prompt_result::a_move, -1, ""},
         {"B/3", WHITE, "", move_prompt_result::a_move, -1, ""},
         {"roll", BLACK, "", move_prompt_result::a_move, -1, ""},
@@ -207,6 +210,32 @@ TEST_F(Command, WordsOfTheMovePrompt)
         } else {
             EXPECT_EQ(row_trimmed(c.row).rfind(c.answer, 0), 0u) << row_trimmed(c.row);
         }
+    }
+}
+
+// The coach's words before the roll: hint gives the cube's advice, tutor
+// turns the tutor on and off again; neither changes the game or its dice.
+TEST_F(Command, HintAndTutorAtTheRollPrompt)
+{
+    const struct {
+        const char* text;
+        const char* answer;  // the start of row 21
+        bool tutor;          // the tutor afterwards
+    } cases[] = {
+        {"hint", "Cube: No double.  win ", false},
+        {"Tutor", "Tutor on: ", true},
+        {"HINT", "Cube: No double.  win ", true},
+        {"tutor", "Tutor off.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const board_array before = board;
+        const std::uint32_t dice_before = g.state.dice.state;
+        EXPECT_EQ(g.command(c.text), ask_again);
+        EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW).rfind(c.answer, 0), 0u) << row_trimmed(SHOWN_FIRST_ROW);
+        EXPECT_EQ(tutor_on, c.tutor);
+        EXPECT_EQ(g.state.dice.state, dice_before);
+        EXPECT_TRUE(same_board(board, before));
     }
 }
 
