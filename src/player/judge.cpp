@@ -134,6 +134,27 @@ cube_advice advice_of(const cube_figures& f)
     return f.double_take > f.double_pass ? cube_advice::too_good : cube_advice::no_double;
 }
 
+float choice_equity(const cube_figures& f, cube_choice choice)
+{
+    switch (choice) {
+    case cube_choice::double_it:
+        return double_equity(f);
+    case cube_choice::take:
+        return -f.double_take;
+    case cube_choice::pass:
+        return -f.double_pass;
+    default:
+        return f.no_double;
+    }
+}
+
+cube_choice best_cube_choice(const cube_figures& f, bool answering)
+{
+    if (answering)
+        return take_is_right(f) ? cube_choice::take : cube_choice::pass;
+    return double_equity(f) > f.no_double ? cube_choice::double_it : cube_choice::no_double;
+}
+
 error_mark mark_of(float loss)
 {
     if (loss >= VERY_BAD_LOSS)

@@ -72,6 +72,14 @@ bool take_is_right(const cube_figures& f);
 // the judge decides it.
 float double_equity(const cube_figures& f);
 
+// The choices of the cube, each valued for the side that makes it: the
+// side on roll plays on or doubles, the side doubled takes or passes.
+enum class cube_choice { no_double, double_it, take, pass };
+float choice_equity(const cube_figures& f, cube_choice choice);
+
+// The judge's choice: of the side on roll, or of the side doubled.
+cube_choice best_cube_choice(const cube_figures& f, bool answering);
+
 // What a choice gives away against the best, and its mark, by GNU
 // Backgammon 1.07's default thresholds (in equity per unit of the cube):
 // doubtful from 0.030, bad from 0.060, very bad from 0.120.

@@ -93,7 +93,7 @@ def test_help_quit_and_double_at_the_prompts(binary):
         for word in ("help", "?"):
             command(t, word)
             help_rows = shown_rows(t)
-            assert help_rows[0].startswith("Enter or roll: roll the dice.") and "12/5 moves your checker on 12" in \
+            assert help_rows[0].startswith("Enter or roll: roll.") and "12/5 moves your checker on 12" in \
                 help_rows[2], help_rows
             assert board_rows(t) == board, "the help changed the board"
         roll(t, "6 5")

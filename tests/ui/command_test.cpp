@@ -151,7 +151,8 @@ TEST_F(Command, HelpAtTheRollPromptForEitherColour)
             g.state.on_roll = colour;
             EXPECT_EQ(g.command(word), ask_again);
             const std::string help = shown_rows();
-            for (const char* command : {"roll", "double", "quit", "help or ?", "load", "dump", "debug", "forceroll"})
+            for (const char* command : {"roll", "double", "quit", "help or ?", "hint", "tutor", "id", "load", "dump",
+                                        "debug", "forceroll", "velk -L 2"})
                 EXPECT_NE(help.find(command), std::string::npos) << command;
             // The example moves a checker the side has at the start, its own way.
             EXPECT_NE(help.find(colour == BLACK ? "12/5 moves your checker on 12 by 5, to 17"
@@ -253,7 +254,7 @@ TEST_F(Command, MoveHelpShowsTheNotationForEitherColour)
         };
         for (const char* text : expected[colour == BLACK ? 1 : 0])
             EXPECT_NE(help.find(text), std::string::npos) << text << " in\n" << help;
-        for (const char* command : {"hint", "q or quit", "help or ?"})
+        for (const char* command : {"hint", "tutor", "id", "q or quit", "help or ?"})
             EXPECT_NE(help.find(command), std::string::npos) << command;
     }
 }
