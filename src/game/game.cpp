@@ -22,6 +22,7 @@
 #include "ui/settings.h"
 #include "ui/side_notes.h"
 #include "ui/table_view.h"
+#include "ui/tutor.h"
 
 namespace {
 
@@ -44,9 +45,6 @@ struct game_state {
     }
     // The player of a seat the computer plays; null for the person's.
     computer_player* player(colour_code colour) const { return settings.player_of(colour); }
-    // The computer's player in a game with a person, whose moves the hint
-    // shows; null when two people play.
-    computer_player* adviser() const { return player(settings.white_is_computer ? WHITE : BLACK); }
     const table_state& now() const { return t.state(); }
 };
 
@@ -73,7 +71,7 @@ void count_required_dice(game_state& g)
 
 turn_context context_of(game_state& g)
 {
-    return turn_context{g.pre_command, g.t, g.t.dice(), g.adviser(), g.settings.flip_display};
+    return turn_context{g.pre_command, g.t, g.t.dice(), g.settings.flip_display};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -138,10 +136,14 @@ command_result human_command(game_state& g)
     turn_context context = context_of(g);
     const command_result result = do_command(context);
     switch (result) {
+    case command_result::go_on:
+        return tutor_allows_cube(g.now(), cube_choice::no_double) ? result : command_result::ask_again;
     case command_result::quit:
         g.t.apply(table_action::of(action_kind::quit));
         return command_result::go_on;
     case command_result::double_offered: {
+        if (!tutor_allows_cube(g.now(), cube_choice::double_it))
+            return command_result::ask_again;
         const double_outcome outcome = offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display);
         if (outcome == double_outcome::refused)
             return command_result::ask_again;
@@ -236,7 +238,8 @@ std::optional<checker_move> human_move(game_state& g)
         if (word == move_prompt_result::quit)
             return std::nullopt;
         if (word == move_prompt_result::a_move &&
-            read_move(s.points, s.on_roll, s.die1, s.die2, g.pre_command, g.required_count, m))
+            read_move(s.points, s.on_roll, s.die1, s.die2, g.pre_command, g.required_count, m) &&
+            tutor_allows_move(s, m))
             break;
     }
     return m;

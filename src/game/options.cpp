@@ -36,10 +36,12 @@ bool scan_level(const char* text, computer_level& level)
     return true;
 }
 
-// The option's letter, in upper case: --help is -h, --record is -o; '\0'
-// for a word that is no option.
+// The option's letter, in upper case: --help is -h, --record is -o,
+// --tutor is -T; '\0' for a word that is no option.
 char option_letter(const char* arg)
 {
+    if (std::strcmp(arg, "--tutor") == 0)
+        return 'T';
     if (std::strcmp(arg, "--help") == 0)
         return 'H';
     if (std::strcmp(arg, "--record") == 0)
@@ -56,13 +58,15 @@ random_stream wait_key_seed(const char* prompt)
 
 }  // namespace
 
-const char* const usage_line = "Usage: velk [-R] [-D ...] [-G n] [-W] [-L n] [-o FILE]\n";
+const char* const usage_line = "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-o FILE]\n";
 
 const char* const option_help =
     "  -G n        the computer plays both colours for n games (n seeds the dice)\n"
     "  -R          type in every roll after the opening roll\n"
     "  -D          one debug level per use (3 and 4 wait for a key at every step)\n"
     "  -W          pace dice, moves and games for watching them in a terminal\n"
+    "  -T, --tutor the tutor: a move or cube decision of yours that gives away\n"
+    "              0.060 or more is named, with the best one, before it is played\n"
     "  -L n        the computer's level: 1 the classic player (the default),\n"
     "              2 a neural network trained by self-play, stronger\n"
     "  -o FILE, --record FILE\n"
@@ -96,6 +100,9 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
         case 'W':
             options.paced = true;
             break;
+        case 'T':
+            options.tutor = true;
+            break;
         case 'H':
             return command_line::help;
         case 'G':
@@ -113,7 +120,7 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
     }
     // The engine mode plays no games: the options of a run do not go with it.
     const bool run_options = options.games_wanted != 0 || options.record_path != nullptr ||
-                             options.dice != dice_source::rolled || options.paced;
+                             options.dice != dice_source::rolled || options.paced || options.tutor;
     if (options.engine && run_options)
         return command_line::bad;
     return command_line::play;
@@ -123,6 +130,7 @@ void apply_switches(const command_options& options)
 {
     set_debug_level(options.debug_level);
     set_paced_play(options.paced);
+    set_tutor(options.tutor);
 }
 
 run_settings with_players(run_settings settings, computer_level level)

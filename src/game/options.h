@@ -40,6 +40,7 @@ struct command_options {
     bool level_given = false;                // -L was given (the engine mode's default is 2)
     const char* record_path = nullptr;       // -o FILE or --record FILE: where the games are recorded
     bool engine = false;                     // --engine: requests on standard input, answers on standard output
+    bool tutor = false;                      // -T or --tutor: the tutor is on from the start
 };
 
 enum class command_line { play, help, bad };
@@ -47,17 +48,18 @@ enum class command_line { play, help, bad };
 // Reads the options in order into `options`: -R types the dice, -D adds a
 // debug level, -W paces the play, -G consumes the next argument as the game
 // count, -L the next as the computer's level (1 or 2), -o (or --record) the
-// next as the record file; --engine asks for the engine mode. The first -h
+// next as the record file; -T (or --tutor) turns the tutor on; --engine
+// asks for the engine mode. The first -h
 // or --help asks for the help; the first bad argument (any other option, a
 // lone "-", a plain word, a count that is negative or too large, a level
 // other than 1 or 2, -L with nothing after it, or -o without a file) makes
-// the command line bad, and so does --engine with -G, -o, -R or -W. Either
+// the command line bad, and so does --engine with -G, -o, -R, -W or -T. Either
 // stops the reading, with the options that came before read. Sets nothing
 // else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);
 
-// Sets the process-wide switches (the debug level, pacing) the options ask
-// for.
+// Sets the process-wide switches (the debug level, pacing, the tutor) the
+// options ask for.
 void apply_switches(const command_options& options);
 
 // The usage line: the whole answer to a bad command line, and the first line

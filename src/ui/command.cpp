@@ -321,6 +321,23 @@ command_result dump(turn_context& c)
     return command_result::ask_again;
 }
 
+command_result cube_hint(turn_context& c)
+{
+    show_cube_hint(c.game.state());
+    return command_result::ask_again;
+}
+
+command_result toggle_tutor(turn_context&)
+{
+    set_tutor(!tutor_on);
+    clear_shown_rows();
+    put_text(SHOWN_FIRST_ROW, 0,
+             tutor_on ? "Tutor on: a move or cube decision that gives away 0.060 or more is questioned."
+                      : "Tutor off.",
+             ATTR_TEXT);
+    return command_result::ask_again;
+}
+
 command_result roll_prompt_help(turn_context& c)
 {
     show_help(prompt_kind::roll, c.turn());
@@ -351,6 +368,8 @@ const command_entry commands[] = {
     {"id", match::whole, show_ids},
     {"help", match::whole, roll_prompt_help},
     {"?", match::whole, roll_prompt_help},
+    {"hint", match::whole, cube_hint},
+    {"tutor", match::whole, toggle_tutor},
 };
 
 bool matches(const command_entry& entry, const char* text)
@@ -375,9 +394,7 @@ command_result move_prompt_help(turn_context& c)
 
 command_result move_prompt_hint(turn_context& c)
 {
-    const table_state& g = c.game.state();
-    classic_player classic;
-    show_hint(c.adviser != nullptr ? *c.adviser : classic, g.points, g.on_roll, g.die1, g.die2, g.first_turn);
+    show_move_hint(c.game.state());
     return command_result::ask_again;
 }
 
@@ -398,6 +415,7 @@ const command_entry move_prompt_commands[] = {
     {"?", match::whole, move_prompt_help},
     {"hint", match::whole, move_prompt_hint},
     {"id", match::whole, move_prompt_ids},
+    {"tutor", match::whole, toggle_tutor},
 };
 
 }  // namespace

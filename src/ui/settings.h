@@ -14,11 +14,15 @@
 // also by the "debug" command.
 extern const int& debug_level;  // each -D adds 1; 3 dumps evaluations, 4+ pauses displays
 extern const bool& paced_play;  // -W: the play is paced for a watcher in a terminal
+// The tutor (-T, and the "tutor" command at either prompt) questions a
+// person's costly move or cube decision before it is played.
+extern const bool& tutor_on;
 
 // Sets debug_level; at level 3 every position the move search scores is
 // dumped first (see ui/search_display.h).
 void set_debug_level(int level);
 void set_paced_play(bool paced);
+void set_tutor(bool on);
 
 // The white, black and hits counters of every point on the dump rows.
 void dump_counters(const board_array& b);

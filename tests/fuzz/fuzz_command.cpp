@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const switches_scope switches(debug);
 
     table game(start);
-    turn_context c{pre_command, game, game.dice(), nullptr, flip};
+    turn_context c{pre_command, game, game.dice(), flip};
     const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;

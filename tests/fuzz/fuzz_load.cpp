@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     command_buffer pre_command;
     std::snprintf(pre_command, sizeof pre_command, "load");
-    turn_context c{pre_command, game, game.dice(), nullptr, flip};
+    turn_context c{pre_command, game, game.dice(), flip};
     // The end of the input ends the load where it is, as it ends the run.
     bool ended = false;
     try {

@@ -106,6 +106,39 @@ TEST_F(CubeExchange, OfferedAndAnswered)
     }
 }
 
+// At the question, h or ? shows the judge's advice to the side doubled and
+// the question stands; with the tutor on, a costly answer is questioned,
+// and n to "Play it anyway?" asks the double's question again.
+TEST_F(CubeExchange, AdviceAndTutorAtTheQuestion)
+{
+    const struct {
+        const char* keys;
+        bool tutor;
+        double_outcome outcome;
+        const char* shown;  // the start of row 21
+    } cases[] = {
+        {"hy", false, double_outcome::taken, "Advice: Take.  Take +0."},
+        {"?n", false, double_outcome::passed, "Advice: Take.  Take +0."},
+        {"n", false, double_outcome::passed, ""},
+        {"nny", true, double_outcome::taken, "Tutor: a very bad answer, it gives away 1."},
+        {"ny", true, double_outcome::passed, ""},
+        {"y", true, double_outcome::taken, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        set_tutor(c.tutor);
+        fresh_console(c.keys);
+        show_position(starting_board());
+        table t = game_of(BLACK, CUBE_CENTRED, 1);  // a double at the opening: a take, by far
+        EXPECT_EQ(offer_double(t, nullptr, false), c.outcome);
+        EXPECT_EQ(row_trimmed(19),
+                  c.outcome == double_outcome::taken ? "Black doubles. Do you accept? Yes."
+                                                     : "Black doubles. Do you accept? No.");
+        EXPECT_EQ(row_trimmed(21).rfind(c.shown, 0), 0u) << row_trimmed(21);
+        EXPECT_EQ(scripted_input_left(), 0u);
+    }
+}
+
 TEST_F(CubeExchange, KeysThatAnswerNothingThenTheEndOfInputLeaveTheCube)
 {
     fresh_console("abc");

@@ -120,6 +120,37 @@ TEST(Options, EngineModeTakesOnlyTheLevel)
     }
 }
 
+// -T or --tutor turns the tutor on (it has no place in the engine mode),
+// once the switches are applied.
+TEST(Options, TutorFromTheCommandLine)
+{
+    const struct {
+        std::vector<const char*> args;
+        command_line result;
+        bool tutor;
+    } cases[] = {
+        {{}, play, false},
+        {{"-T"}, play, true},
+        {{"--tutor"}, play, true},
+        {{"-tutor", "-L", "2"}, play, true},
+        {{"-G", "5", "-t"}, play, true},
+        {{"--Tutor"}, bad, false},
+        {{"--engine", "-T"}, bad, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"velk"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args[0]);
+        command_options options;
+        const switches_scope switches;
+        EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result);
+        EXPECT_EQ(options.tutor, c.tutor);
+        EXPECT_FALSE(tutor_on) << "reading the options sets no switch";
+        apply_switches(options);
+        EXPECT_EQ(tutor_on, c.tutor);
+    }
+}
+
 // The level gives every seat the computer plays a player of that level, of
 // its own; the person's seat has none.
 TEST(Options, TheLevelSeatsItsPlayers)

@@ -31,7 +31,6 @@ struct lent_turn {
         return s;
     }();
     bool flip = false;
-    computer_player* adviser = nullptr;  // the computer's player, for the hint (none: the classic player)
     board_array loaded{};
 
     template <typename Call>
@@ -40,7 +39,7 @@ struct lent_turn {
         std::snprintf(pre_command, sizeof pre_command, "%s", text);
         state.points = board;
         table game(state);
-        turn_context c{pre_command, game, game.dice(), adviser, flip};
+        turn_context c{pre_command, game, game.dice(), flip};
         try {
             const auto result = call(c);
             state.dice = game.state().dice;
