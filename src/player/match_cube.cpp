@@ -7,15 +7,25 @@
 
 namespace {
 
-// The value at p on the line through (p0, v0) and (p1, v1), held at the
-// ends' values outside them.
-double between(double p, double p0, double v0, double p1, double v1)
+// A line through (p0, v0) and (p1, v1) at p, for p0 <= p <= p1.
+double on_line(double p, double p0, double v0, double p1, double v1)
 {
-    if (p <= p0)
-        return v0;
-    if (p >= p1)
-        return v1;
-    return v0 + (v1 - v0) * (p - p0) / (p1 - p0);
+    return p1 > p0 ? v0 + (v1 - v0) * (p - p0) / (p1 - p0) : v1;
+}
+
+// The equity of a game whose chances drift to one of the points where the
+// cube turns (the side that cashes at low_point, or high_point) or to the end
+// of the game (0 or 1): the line through the two points nearest p. Beyond a
+// cash point the side ahead may cash, or play on for its gammons to the end
+// of the game or back to the cash point, which is worth at least the cash.
+double drift(double p, double loss, double low_point, double low_value, double high_point, double high_value,
+             double win)
+{
+    if (p < low_point)
+        return on_line(p, 0.0, loss, low_point, low_value);
+    if (p > high_point)
+        return on_line(p, high_point, high_value, 1.0, win);
+    return on_line(p, low_point, low_value, high_point, high_value);
 }
 
 }  // namespace
@@ -65,10 +75,11 @@ bool match_cube_model::can_double(int cube) const { return !cube_at_limit(cube) 
 double match_cube_model::owned(int cube, double p) const
 {
     const double loss = loss_value(cube);
+    const double win = win_value(cube);
     if (!can_double(cube))
-        return between(p, 0.0, loss, 1.0, win_value(cube));
+        return on_line(p, 0.0, loss, 1.0, win);
     const double cash_point = 1.0 - flipped().take_point(2 * cube);
-    return between(p, 0.0, loss, cash_point, cash_value(cube));
+    return drift(p, loss, 0.0, loss, cash_point, cash_value(cube), win);
 }
 
 double match_cube_model::theirs(int cube, double p) const { return 1.0 - flipped().owned(cube, 1.0 - p); }
@@ -105,7 +116,9 @@ double match_cube_model::centred(int cube, double p) const
         high_point = 1.0 - flipped().take_point(2 * cube);
         high_value = cash_value(cube);
     }
-    if (high_point <= low_point)  // the windows overlap: whoever is ahead cashes
-        return p < (low_point + high_point) / 2.0 ? low_value : high_value;
-    return between(p, low_point, low_value, high_point, high_value);
+    if (high_point <= low_point) {  // the windows overlap: whoever is ahead cashes
+        low_point = (low_point + high_point) / 2.0;
+        high_point = low_point;
+    }
+    return drift(p, loss_value(cube), low_point, low_value, high_point, high_value, win_value(cube));
 }

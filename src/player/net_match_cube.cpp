@@ -8,6 +8,9 @@
 
 namespace {
 
+// Equities closer than this are equal.
+constexpr double TIE = 1e-9;
+
 // The chances of winning, and the model seen by the side whose chances
 // `o` are.
 struct match_view {
@@ -49,9 +52,12 @@ double_verdict net_match_double_verdict(const net_outputs& on_roll, const match_
     const double no_double = cubeful(v, live, cube_value);
     const double take = cubeful(v, v.model.theirs(2 * cube_value, v.p), 2 * cube_value);
     const double pass = v.model.cash_value(cube_value);
-    if (std::min(take, pass) > no_double)
-        return double_verdict::double_it;
-    return take > pass ? double_verdict::too_good : double_verdict::no_double;
+    // The other side passes: cash, unless playing on for the gammons is
+    // worth more (by more than the rounding of a certain win's equal
+    // equities). It takes: double when the doubled game is worth more.
+    if (take >= pass)
+        return no_double > pass + TIE ? double_verdict::too_good : double_verdict::double_it;
+    return take > no_double ? double_verdict::double_it : double_verdict::no_double;
 }
 
 bool net_match_should_take(const net_outputs& doubler_on_roll, const match_context& match, colour_code taker,

@@ -56,6 +56,49 @@ TEST(NetMatchCube, CasesTheScoreDecides)
         EXPECT_EQ(net_match_double_verdict(c.white_chances, c.match, WHITE, c.cube, c.owns), c.verdict) << c.name;
 }
 
+// GNU Backgammon 1.07's chances for positions of level-2 self-play at a
+// score of a match to 7, with its 0-ply cube analysis there (`set matchid`,
+// `set board`, `hint`, MWC output): the model's answers from the same
+// chances. The scores are White's (the doubler's) and Black's; gnubg's
+// figures are its match winning chances for White after no double,
+// double/take and double/pass.
+struct gnubg_case {
+    net_outputs white_chances;
+    int white;
+    int black;
+    double_verdict verdict;
+    bool takes;
+    const char* gnubg;
+};
+
+TEST(NetMatchCube, AsGnuBackgammonDecidesFromItsOwnChances)
+{
+    constexpr double_verdict NO = double_verdict::no_double;
+    constexpr double_verdict DOUBLE = double_verdict::double_it;
+    constexpr double_verdict TOO_GOOD = double_verdict::too_good;
+    const std::vector<gnubg_case> cases = {
+        {{0.966f, 0.129f, 0.004f, 0.003f, 0.000f}, 0, 4, TOO_GOOD, false, "O24PACBsuw0IQA: 29.52, 36.26, 28.88"},
+        {{0.970f, 0.034f, 0.000f, 0.000f, 0.000f}, 3, 3, TOO_GOOD, false, "32cDAEDbbisAAA: 57.32, 66.63, 57.15"},
+        {{0.774f, 0.474f, 0.001f, 0.023f, 0.000f}, 1, 3, TOO_GOOD, false, "7NzAgUC3txEAEA: 43.60, 49.55, 42.27"},
+        {{0.968f, 0.824f, 0.001f, 0.000f, 0.000f}, 2, 1, TOO_GOOD, false, "7NzAgUC3dxMAAA: 69.58, 84.43, 64.28"},
+        {{1.000f, 0.000f, 0.000f, 0.000f, 0.000f}, 0, 2, DOUBLE, false, "7wAAAAcAAAAAAA: 43.37, 50.00, 43.36"},
+        {{0.924f, 0.012f, 0.000f, 0.001f, 0.000f}, 5, 1, DOUBLE, false, "a9sBAQPr5R0AAA: 88.49, 96.57, 88.73"},
+        {{0.926f, 0.023f, 0.000f, 0.001f, 0.000f}, 2, 4, DOUBLE, false, "27YBAQO7lxsAAA: 42.57, 47.74, 42.85"},
+        {{0.730f, 0.000f, 0.000f, 0.000f, 0.000f}, 1, 5, DOUBLE, true, "d7sLAAB62wEAAA: 23.40, 24.18, 25.64"},
+        // After the Crawford game: the trailer doubles even as the underdog.
+        {{0.173f, 0.018f, 0.001f, 0.582f, 0.003f}, 4, 6, DOUBLE, true, "t7cRABDs3MABYA: 9.21, 9.53, 48.80"},
+        {{0.699f, 0.026f, 0.000f, 0.023f, 0.001f}, 2, 6, DOUBLE, true, "rK6FAQbEczcGAA: 22.59, 23.01, 31.00"},
+        {{0.515f, 0.155f, 0.011f, 0.131f, 0.007f}, 1, 4, NO, true, "mHPUASjg2wUwQQ: 29.34, 28.59, 35.21"},
+        {{0.520f, 0.121f, 0.003f, 0.128f, 0.003f}, 4, 3, NO, true, "mG8DcAKYc8wBEQ: 58.23, 52.20, 66.87"},
+        {{0.287f, 0.056f, 0.001f, 0.182f, 0.010f}, 3, 4, NO, true, "cO9NBADUrsIBMA: 34.87, 26.17, 50.00"},
+    };
+    for (const gnubg_case& c : cases) {
+        const match_context match = match_of(7, c.white, c.black);
+        EXPECT_EQ(net_match_double_verdict(c.white_chances, match, WHITE, 1, false), c.verdict) << c.gnubg;
+        EXPECT_EQ(net_match_should_take(c.white_chances, match, BLACK, 1), c.takes) << c.gnubg;
+    }
+}
+
 TEST(NetMatchCube, TheLeaderTakesTheTrailersDoubleAfterTheCrawfordGame)
 {
     // Black leads 6-4 in a match to 7, White doubles at once: a take, unless
