@@ -148,18 +148,6 @@ match_context match_of(const match_key& key)
     return match_context{key.match_length, {key.white_score, key.black_score}, key.crawford};
 }
 
-std::string verdict_text(double_verdict v)
-{
-    switch (v) {
-    case double_verdict::double_it:
-        return "double";
-    case double_verdict::too_good:
-        return "too good";
-    default:
-        return "no double";
-    }
-}
-
 std::string answer_double(computer_player& player, const request& r)
 {
     const colour_code side = r.key.on_roll;
@@ -180,8 +168,8 @@ std::string answer_double(computer_player& player, const request& r)
     const net_outputs chances = evaluate(shipped_weights(), net_position_of(r.position, side));
     const bool owns = r.key.cube_owner == cube_owned_by(side);
     if (match.money())
-        return verdict_text(net_double_verdict(chances, owns));
-    return verdict_text(net_match_double_verdict(chances, match, side, r.key.cube_value, owns));
+        return verdict_answer(net_double_verdict(chances, owns));
+    return verdict_answer(net_match_double_verdict(chances, match, side, r.key.cube_value, owns));
 }
 
 std::string answer_take(computer_player& player, const request& r)
@@ -204,6 +192,18 @@ std::string answer_eval(const request& r)
 }
 
 }  // namespace
+
+const char* verdict_answer(double_verdict v)
+{
+    switch (v) {
+    case double_verdict::double_it:
+        return "double";
+    case double_verdict::too_good:
+        return "too good";
+    default:
+        return "no double";
+    }
+}
 
 std::string engine_answer(computer_player& player, const std::string& line)
 {
