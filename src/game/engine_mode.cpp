@@ -176,6 +176,8 @@ std::string answer_take(computer_player& player, const request& r)
 {
     if (!r.key.double_offered)
         return "error no double is offered";
+    if (r.key.crawford)
+        return "error no double is offered in the Crawford game";
     const colour_code taker = opponent(r.key.on_roll);
     return player.takes_double(r.position, taker, r.key.cube_value, match_of(r.key)) ? "take" : "pass";
 }

@@ -225,6 +225,14 @@ TEST(EngineMode, MatchRequests)
                       "no double the Crawford game");
         }
     }
+    match_key offered;
+    offered.match_length = 7;
+    offered.white_score = 6;
+    offered.crawford = true;
+    offered.double_offered = true;
+    offered.to_act = BLACK;
+    EXPECT_EQ(engine_answer(level_2, "take " + position_id(far_ahead, WHITE) + " " + match_id(offered)),
+              "error no double is offered in the Crawford game");
     // After the Crawford game the leader never doubles; the trailer does at once.
     EXPECT_EQ(engine_answer(level_2, match_request("double", far_ahead, 6, 3, false)), "no double");
     EXPECT_EQ(engine_answer(level_2, match_request("double", starting_board(), 3, 6, false)), "double");
