@@ -70,8 +70,8 @@ double match_cube_model::dead(int cube, double p) const
 bool match_cube_model::can_double(int cube) const { return !cube_at_limit(cube) && cube < score.away; }
 
 // Held by me, my equity rises from the loss at p = 0 to the other side's
-// pass at my cash point (its take point of my redouble), or to the win at
-// p = 1 when a redouble gains nothing.
+// pass at my cash point (its take point of my redouble) and on to the win
+// at p = 1; straight to the win when a redouble gains nothing.
 double match_cube_model::owned(int cube, double p) const
 {
     const double loss = loss_value(cube);
@@ -99,9 +99,10 @@ double match_cube_model::take_point(int cube) const
     return std::clamp((pass - loss) / (top_value - loss) * top_point, 0.0, 1.0);
 }
 
-// Centred, the equity runs from the other side's cash (at my take point of
-// its double) to mine (at its take point of my double); a side that gains
-// nothing by doubling lets the game run to its end instead.
+// Centred, the equity runs from the loss at p = 0 through the other side's
+// cash (at my take point of its double) and mine (at its take point of my
+// double) to the win at p = 1; a side that gains nothing by doubling lets
+// the game run to its end instead.
 double match_cube_model::centred(int cube, double p) const
 {
     double low_point = 0.0;
