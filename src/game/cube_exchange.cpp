@@ -20,8 +20,9 @@ double_outcome offer_double(table& t, computer_player* answering_player, bool fl
     }
     show_double_offer(doubler);
     t.apply(table_action::of(action_kind::double_offer));
-    const bool accepted =
-        answering_player != nullptr ? answering_player->takes_double(s.points, answering) : human_accepts(s);
+    const bool accepted = answering_player != nullptr
+                              ? answering_player->takes_double(s.points, answering, s.cube_value, match_context_of(s))
+                              : human_accepts(s);
     show_double_answer(accepted);
     t.apply(table_action::of(accepted ? action_kind::take : action_kind::pass));
     if (accepted)

@@ -122,7 +122,7 @@ void roll(game_state& g)
 void computer_cube_decision(game_state& g)
 {
     const table_state& s = g.now();
-    if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
+    if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value, match_context_of(s)))
         return;
     if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display) == double_outcome::refused)
         panic("%cplay: panic: pre_command is %s\n", 7, "double");

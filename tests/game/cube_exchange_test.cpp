@@ -215,4 +215,51 @@ TEST_F(CubeExchange, TheAnswerIsHeldOnceShown)
     }
 }
 
+// The computer asked to answer sees the cube's value before the double and
+// the match of the game on the table.
+struct recording_player final : computer_player {
+    int cube_value = 0;
+    match_context match;
+    checker_move choose_move(const board_array&, colour_code, int, int, int, bool, char*,
+                             const search_hooks&) override
+    {
+        return {};
+    }
+    bool wants_double(const board_array&, colour_code, cube_owner_code, int, const match_context&) override
+    {
+        return false;
+    }
+    bool takes_double(const board_array&, colour_code, int value, const match_context& m) override
+    {
+        cube_value = value;
+        match = m;
+        return true;
+    }
+    void walk(const board_array&, colour_code, int, int, int, candidate_collector&) override {}
+    bool opens_from_book() const override { return false; }
+};
+
+TEST_F(CubeExchange, TheComputerAnswersAtTheMatchScore)
+{
+    fresh_console();
+    show_position(starting_board());
+    table_state s;
+    s.points = starting_board();
+    s.on_roll = WHITE;
+    s.first_turn = false;
+    s.cube_owner = CUBE_WHITE;
+    s.cube_value = 2;
+    s.match_length = 7;
+    s.score[code_of(WHITE)] = 4;
+    s.score[code_of(BLACK)] = 5;
+    table t(s);
+    recording_player black;
+    EXPECT_EQ(offer_double(t, &black, false), double_outcome::taken);
+    EXPECT_EQ(black.cube_value, 2);
+    EXPECT_EQ(black.match.length, 7);
+    EXPECT_EQ(black.match.away(WHITE), 3);
+    EXPECT_EQ(black.match.away(BLACK), 2);
+    EXPECT_FALSE(black.match.crawford);
+}
+
 }  // namespace
