@@ -17,8 +17,9 @@
 
 // The events of a game, in the order they happen.
 struct game_start_event {
-    std::int32_t white_points;  // won in the run before this game
+    std::int32_t white_points;  // won in the run (in a match: in the match) before this game
     std::int32_t black_points;
+    bool starts_match = false;  // the first game of a match
 };
 struct roll_event {
     colour_code side;
