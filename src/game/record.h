@@ -75,8 +75,9 @@ struct game_record {
 };
 
 // The comment lines that open a match file (the date as YYYY.MM.DD, and who
-// plays which side), then the match length line of money play.
-std::string record_header(const std::string& date, bool white_is_human, bool black_is_human);
+// plays which side), then the match length line: " 0 point match" for
+// money play, " 7 point match" for a match to 7.
+std::string record_header(const std::string& date, bool white_is_human, bool black_is_human, int match_length = 0);
 
 // Begins game `number` (1 for the first in the file) from the starting
 // position.
