@@ -136,6 +136,25 @@ TEST(RunMatch, EndOfInputEndsTheRunWithTheGamesCounted)
     }
 }
 
+// A counted run of matches asks after its batch of matches, not after each
+// game: Y plays another batch.
+TEST(RunMatch, SelfPlayAsksAfterEachBatchOfMatches)
+{
+    const struct {
+        const char* keys;
+        std::int32_t matches;
+    } cases[] = {{"", 2}, {"y", 4}, {"yy", 6}, {"n", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        fresh_console(c.keys);
+        const run_totals totals = run_match(command_options{.games_wanted = 2, .match_length = 3});
+        EXPECT_EQ(totals.matches_played, c.matches);
+        EXPECT_EQ(totals.white_matches + totals.black_matches, c.matches);
+        EXPECT_GE(totals.games_played, c.matches);
+        EXPECT_EQ(scripted_input_left(), 0u);
+    }
+}
+
 // Self-play matches at both levels, read back through the hooks: each
 // match ends once a side reaches its length (or passes it), the Crawford
 // game is the one after a side first stands one point short, nobody doubles
