@@ -201,13 +201,13 @@ std::string match_id(const match_key& m)
     set_bits(key, CUBE_LOG, 4, static_cast<std::uint32_t>(log2_of(m.cube_value)));
     set_bits(key, CUBE_OWNER, 2, m.cube_owner == CUBE_CENTRED ? OWNER_CENTRED : static_cast<std::uint32_t>(m.cube_owner));
     set_bits(key, ON_ROLL, 1, m.on_roll == BLACK ? 1 : 0);
+    set_bits(key, CRAWFORD, 1, m.crawford ? 1 : 0);
     set_bits(key, GAME_STATE, 3, GAME_PLAYING);
     set_bits(key, TO_ACT, 1, m.to_act == BLACK ? 1 : 0);
     set_bits(key, DOUBLED, 1, m.double_offered ? 1 : 0);
     // The higher die first, as GNU Backgammon keeps them.
     set_bits(key, DIE_HIGH, 3, static_cast<std::uint32_t>(std::max(m.die1, m.die2) & 7));
     set_bits(key, DIE_LOW, 3, static_cast<std::uint32_t>(std::min(m.die1, m.die2) & 7));
-    set_bits(key, CRAWFORD, 1, m.crawford ? 1 : 0);
     set_bits(key, MATCH_LENGTH, SCORE_BITS, score_field(m.match_length));
     set_bits(key, SCORE_0, SCORE_BITS, score_field(m.white_score));
     set_bits(key, SCORE_1, SCORE_BITS, score_field(m.black_score));

@@ -33,7 +33,8 @@ enum class position_id_fault {
 position_id_fault read_position_id(const char* text, colour_code on_roll, board_array& b);
 
 // What the Match ID tells besides the position. White is GNU Backgammon's
-// player 0, Black its player 1. velk plays without the Jacoby rule.
+// player 0, Black its player 1. velk plays without the Jacoby rule, money
+// games (no match length) or matches to 1 to 99 points.
 struct match_key {
     int cube_value = 1;
     cube_owner_code cube_owner = CUBE_CENTRED;
@@ -45,7 +46,7 @@ struct match_key {
     std::int32_t white_score = 0;  // points so far; the key holds at most 32767
     std::int32_t black_score = 0;
     int match_length = 0;  // 0: money play
-    bool crawford = false;  // the Crawford game of the match
+    bool crawford = false;  // the Crawford game of a match
 };
 
 std::string match_id(const match_key& m);

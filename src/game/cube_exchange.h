@@ -7,10 +7,15 @@
 #include "player/computer_player.h"
 
 enum class double_outcome {
-    refused,  // the double may not be offered: the cube is at its limit, or the other side holds it
+    refused,  // the double may not be offered: the Crawford game, the cube at its limit, or the other side holds it
     taken,
     passed,
 };
+
+// Why the side on roll may not double now (the message the person sees),
+// or null when it may: no side doubles in the Crawford game of a match, nor
+// when the cube is at its limit or the other side holds it.
+const char* why_no_double(const table_state& s);
 
 // The side on roll of `t` offers a double; the other side answers, by its
 // player (the computer's) or by key (null: a person). The table takes the

@@ -69,6 +69,18 @@ void count_required_dice(game_state& g)
         search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
 }
 
+// The match a game belongs to: in money play the run's points stand as
+// its score.
+match_state match_of_game(const run_settings& settings, const run_totals& totals)
+{
+    if (settings.match_length > 0)
+        return totals.match;
+    match_state money;
+    money.score[code_of(WHITE)] = totals.white_points;
+    money.score[code_of(BLACK)] = totals.black_points;
+    return money;
+}
+
 turn_context context_of(game_state& g)
 {
     return turn_context{g.pre_command, g.t, g.t.dice(), g.settings.flip_display};
@@ -122,7 +134,7 @@ void roll(game_state& g)
 void computer_cube_decision(game_state& g)
 {
     const table_state& s = g.now();
-    if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value, match_context_of(s)))
+    if (s.crawford || !g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value, match_context_of(s)))
         return;
     if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display) == double_outcome::refused)
         panic("%cplay: panic: pre_command is %s\n", 7, "double");
@@ -318,8 +330,10 @@ bool can_enter(const board_array& b, colour_code colour)
 
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks)
 {
-    game_state g{settings, hooks, table(totals.white_points, totals.black_points, dice), 0, 0, "", {}, {}};
-    tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
+    const match_state match = match_of_game(settings, totals);
+    game_state g{settings, hooks, table(match, dice), 0, 0, "", {}, {}};
+    tell(hooks.game_started, game_start_event{match.score[code_of(WHITE)], match.score[code_of(BLACK)],
+                                              match.length > 0 && match.games == 0});
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
     if (totals.games_played > 0)

@@ -302,6 +302,8 @@ void show_position_ids(const turn_context& c, bool with_dice)
     key.die2 = with_dice ? g.die2 : 0;
     key.white_score = g.score[code_of(WHITE)];
     key.black_score = g.score[code_of(BLACK)];
+    key.match_length = g.match_length;
+    key.crawford = g.crawford;
     char line[SCREEN_COLS];
     std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(g.points, g.on_roll).c_str(),
                   match_id(key).c_str());

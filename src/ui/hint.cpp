@@ -63,7 +63,7 @@ const char* mark_name(error_mark mark)
     }
 }
 
-const char* why_no_double(const table_state& s)
+const char* why_no_double_advice(const table_state& s)
 {
     if (s.crawford)
         return "You may not double: this is the Crawford game, played without the cube.";
@@ -99,7 +99,7 @@ void show_cube_hint(const table_state& s)
 {
     clear_shown_rows();
     const cube_figures f = judge_cube(s);
-    if (const char* why = why_no_double(s)) {
+    if (const char* why = why_no_double_advice(s)) {
         show_row(0, why);
         show_row(1, "Equity " + equity_text(f.no_double) + ", " + chances_text(f.chances) + ".");
         return;

@@ -25,7 +25,7 @@ void show_cube_hint(const table_state& s);
 void show_take_hint(const table_state& s);
 
 // Why the side on roll may not double, or null when it may.
-const char* why_no_double(const table_state& s);
+const char* why_no_double_advice(const table_state& s);
 
 // The texts the coach's rows are made of.
 const char* advice_name(cube_advice advice);  // "No double", "Double, take", ...

@@ -95,7 +95,7 @@ bool tutor_allows_move(const table_state& s, const checker_move& m)
 
 bool tutor_allows_cube(const table_state& s, cube_choice choice)
 {
-    if (!tutor_on || (!answering(choice) && why_no_double(s) != nullptr))
+    if (!tutor_on || (!answering(choice) && why_no_double_advice(s) != nullptr))
         return true;
     const tutor_verdict v = judge_cube_choice(s, choice);
     return !tutor_questions(v) || ask_anyway(v, answering(choice) ? "answer" : "cube decision");

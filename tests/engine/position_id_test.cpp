@@ -232,4 +232,36 @@ TEST(MatchId, MatchLengthScoreAndCrawfordGame)
     }
 }
 
+// A match's key carries its length, the score and the Crawford flag. The
+// IDs are those GNU Backgammon 1.07 shows after `new match 7`, `set score`,
+// `set crawford on` (or `set postcrawford on`), `set turn` and `set cube`.
+TEST(MatchId, MatchesCarryTheirLengthScoreAndCrawfordFlag)
+{
+    const struct {
+        const char* name;
+        colour_code on_roll;
+        int cube_value;
+        cube_owner_code owner;
+        std::int32_t white;
+        std::int32_t black;
+        bool crawford;
+        const char* id;
+    } cases[] = {
+        {"the Crawford game at 6-2, Black on roll", BLACK, 1, CUBE_CENTRED, 6, 2, true, "8AngAGAAEAAE"},
+        {"after it at 6-4, White on roll, Black holding 2", WHITE, 2, CUBE_BLACK, 6, 4, false, "EQHgAGAAIAAE"},
+    };
+    for (const auto& c : cases) {
+        match_key m;
+        m.on_roll = m.to_act = c.on_roll;
+        m.cube_value = c.cube_value;
+        m.cube_owner = c.owner;
+        m.white_score = c.white;
+        m.black_score = c.black;
+        m.match_length = 7;
+        m.crawford = c.crawford;
+        EXPECT_EQ(match_id(m), c.id) << c.name;
+    }
+}
+
 }  // namespace
+

@@ -1,5 +1,5 @@
-// The cube exchange: a double refused while the cube is at 64 or the other
-// side holds it; otherwise the question on the doubler's row, answered by
+// The cube exchange: a double refused in the Crawford game, while the cube
+// is at 64 or the other side holds it; otherwise the question on the doubler's row, answered by
 // the person's first Y or N key or by the computer, the cube turned and
 // drawn at the taker's place or the game won by the doubler, and the answer
 // held for a person to read.
@@ -33,9 +33,14 @@ protected:
     const switches_scope switches;  // debug level 0 and no -W for each test, and back after it
 
     // The game in the test's `board`, with `doubler` on roll before its roll.
-    static table game_of(colour_code doubler, cube_owner_code owner, int value)
+    static table game_of(colour_code doubler, cube_owner_code owner, int value, bool crawford = false)
     {
         table_state s;
+        if (crawford) {
+            s.match_length = 7;
+            s.score[code_of(WHITE)] = 6;  // White leads 6 to 0 in a match to 7
+            s.crawford = true;
+        }
         s.points = board;
         s.on_roll = doubler;
         s.first_turn = false;
@@ -158,7 +163,11 @@ TEST_F(CubeExchange, Refused)
         int value;
         int row;
         const char* message;
+        bool crawford = false;
     } cases[] = {
+        // The Crawford game: neither the leader (White) nor the trailer doubles.
+        {WHITE, CUBE_CENTRED, 1, 18, "Nobody may double in the Crawford game.", true},
+        {BLACK, CUBE_CENTRED, 1, 19, "Nobody may double in the Crawford game.", true},
         {WHITE, CUBE_BLACK, 2, 18, "You do not have control of the doubling cube."},
         {BLACK, CUBE_WHITE, 2, 19, "You do not have control of the doubling cube."},
         {WHITE, CUBE_WHITE, 64, 18, "The doubling cube only goes up to 64."},
@@ -172,7 +181,7 @@ TEST_F(CubeExchange, Refused)
             show_position(starting_board());
             // The message is written over the row without clearing it first.
             put_text(c.row, 0, std::string(70, '#').c_str(), 7);
-            table t = game_of(c.doubler, c.owner, c.value);
+            table t = game_of(c.doubler, c.owner, c.value, c.crawford);
             const table_state before = t.state();
             EXPECT_EQ(offer_double(t, answerer(computer_answers), false), double_outcome::refused);
             const std::string row = row_text(c.row);

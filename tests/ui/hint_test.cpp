@@ -141,7 +141,7 @@ TEST(CubeHint, AdviceOrWhyNot)
         EXPECT_EQ(first.rfind(c.first_row, 0), 0u) << first;
         const cube_figures f = judge_cube(s);
         const std::string second = row_trimmed(SHOWN_FIRST_ROW + 1);
-        if (why_no_double(s) == nullptr)
+        if (why_no_double_advice(s) == nullptr)
             EXPECT_EQ(second, "No double " + equity_text(f.no_double) + "   Double, take " + equity_text(f.double_take) +
                                   "   Double, pass +1.000");
         else
