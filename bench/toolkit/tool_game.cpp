@@ -87,14 +87,14 @@ net_outputs weights_player::chances(const board_array& position, colour_code on_
 }
 
 bool weights_player::wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                                  int cube_value)
+                                  int cube_value, const match_context&)
 {
     if (cube_ == tool_cube::none || !may_double(colour, cube_owner, cube_value))
         return false;
     return net_should_double(chances(position, colour), cube_owner == cube_owned_by(colour));
 }
 
-bool weights_player::takes_double(const board_array& position, colour_code colour)
+bool weights_player::takes_double(const board_array& position, colour_code colour, int, const match_context&)
 {
     return cube_ == tool_cube::none || net_should_take(chances(position, opponent(colour)));
 }

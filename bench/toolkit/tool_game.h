@@ -44,9 +44,11 @@ public:
 
     checker_move choose_move(const board_array& position, colour_code colour, int die1, int die2, int count,
                              bool first_turn, char* text, const search_hooks& hooks = {}) override;
+    // The tools' games are money play: the match is not read.
     bool wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                      int cube_value) override;
-    bool takes_double(const board_array& position, colour_code colour) override;
+                      int cube_value, const match_context& match = {}) override;
+    bool takes_double(const board_array& position, colour_code colour, int cube_value = 1,
+                      const match_context& match = {}) override;
     // The tools ask for no hint.
     void walk(const board_array&, colour_code, int, int, int, candidate_collector&) override {}
     bool opens_from_book() const override { return false; }
@@ -77,13 +79,14 @@ public:
         return to_.choose_move(position, colour, die1, die2, count, first_turn, text, hooks);
     }
     bool wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                      int cube_value) override
+                      int cube_value, const match_context& match = {}) override
     {
-        return to_.wants_double(position, colour, cube_owner, cube_value);
+        return to_.wants_double(position, colour, cube_owner, cube_value, match);
     }
-    bool takes_double(const board_array& position, colour_code colour) override
+    bool takes_double(const board_array& position, colour_code colour, int cube_value = 1,
+                      const match_context& match = {}) override
     {
-        return to_.takes_double(position, colour);
+        return to_.takes_double(position, colour, cube_value, match);
     }
     void walk(const board_array& position, colour_code colour, int die1, int die2, int count,
               candidate_collector& collector) override
@@ -102,6 +105,9 @@ class cubeless_player final : public forwarding_player {
 public:
     using forwarding_player::forwarding_player;
 
-    bool wants_double(const board_array&, colour_code, cube_owner_code, int) override { return false; }
-    bool takes_double(const board_array&, colour_code) override { return true; }
+    bool wants_double(const board_array&, colour_code, cube_owner_code, int, const match_context& = {}) override
+    {
+        return false;
+    }
+    bool takes_double(const board_array&, colour_code, int = 1, const match_context& = {}) override { return true; }
 };

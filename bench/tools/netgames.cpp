@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         if (step == record_step::game_ended)
             std::fputs(record_text(game).c_str(), stdout);
     });
-    std::fputs(money_play_line().c_str(), stdout);
+    std::fputs(match_length_line(0).c_str(), stdout);
     run_totals totals{0, 0, 0};
     for (int g = 1; g <= games; ++g) {
         const table end = tool_game(player, player, rng, hooks, totals);

@@ -22,6 +22,7 @@
 #include "ui/settings.h"
 #include "ui/side_notes.h"
 #include "ui/table_view.h"
+#include "ui/tutor.h"
 
 namespace {
 
@@ -46,9 +47,6 @@ struct game_state {
     }
     // The player of a seat the computer plays; null for the person's.
     computer_player* player(colour_code colour) const { return settings.player_of(colour); }
-    // The computer's player in a game with a person, whose moves the hint
-    // shows; null when two people play.
-    computer_player* adviser() const { return player(settings.white_is_computer ? WHITE : BLACK); }
     const table_state& now() const { return t.state(); }
 };
 
@@ -73,9 +71,21 @@ void count_required_dice(game_state& g)
         search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
 }
 
+// The match a game belongs to: in money play the run's points stand as
+// its score.
+match_state match_of_game(const run_settings& settings, const run_totals& totals)
+{
+    if (settings.match_length > 0)
+        return totals.match;
+    match_state money;
+    money.score[code_of(WHITE)] = totals.white_points;
+    money.score[code_of(BLACK)] = totals.black_points;
+    return money;
+}
+
 turn_context context_of(game_state& g)
 {
-    return turn_context{g.turn_line, g.t, g.t.dice(), g.adviser(), g.settings.flip_display, g.view.debug_level};
+    return turn_context{g.turn_line, g.t, g.t.dice(), g.settings.flip_display, g.view.debug_level, g.view.tutor_on};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -134,10 +144,10 @@ void roll(game_state& g)
 void computer_cube_decision(game_state& g)
 {
     const table_state& s = g.now();
-    if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
+    if (s.crawford || !g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value, match_context_of(s)))
         return;
     const double_outcome outcome =
-        offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.view.pace);
+        offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.view);
     if (outcome == double_outcome::refused)
         panic("%cplay: panic: pre_command is %s\n", 7, "double");  // the panic's words as they have always been
 }
@@ -150,12 +160,16 @@ command_result human_command(game_state& g)
     turn_context context = context_of(g);
     const command_result result = do_command(context);
     switch (result) {
+    case command_result::go_on:
+        return tutor_allows_cube(g.now(), cube_choice::no_double, g.view) ? result : command_result::ask_again;
     case command_result::quit:
         g.t.apply(table_action::of(action_kind::quit));
         return command_result::go_on;
     case command_result::double_offered: {
+        if (!tutor_allows_cube(g.now(), cube_choice::double_it, g.view))
+            return command_result::ask_again;
         const double_outcome outcome =
-            offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.view.pace);
+            offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.view);
         if (outcome == double_outcome::refused)
             return command_result::ask_again;
         g.turn_line[0] = '\0';
@@ -250,7 +264,8 @@ std::optional<checker_move> human_move(game_state& g)
         if (word == move_prompt_result::quit)
             return std::nullopt;
         if (word == move_prompt_result::a_move &&
-            read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level))
+            read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level) &&
+            tutor_allows_move(s, m, g.view))
             break;
     }
     return m;
@@ -329,13 +344,16 @@ bool can_enter(const board_array& b, colour_code colour)
 
 namespace {
 
-// The game on `start`, the table of its first position, with the run's
-// totals so far. Returns the table at its end.
-table play_from(const run_settings& settings, const run_totals& totals, table start, const game_hooks& hooks,
+// The game from the starting position, with the run's totals so far (in a
+// match, the match under way) and the random stream it starts with.
+// Returns the table at its end.
+table play_from(const run_settings& settings, const run_totals& totals, random_stream dice, const game_hooks& hooks,
                 const die_source* supplied_die, run_view& view)
 {
-    game_state g{settings, hooks, supplied_die, view, std::move(start), 0, 0, "", {}, {}};
-    tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
+    const match_state match = match_of_game(settings, totals);
+    game_state g{settings, hooks, supplied_die, view, table(match, dice), 0, 0, "", {}, {}};
+    tell(hooks.game_started, game_start_event{match.score[code_of(WHITE)], match.score[code_of(BLACK)],
+                                              match.length > 0 && match.games == 0});
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
     if (totals.games_played > 0)
@@ -365,8 +383,7 @@ table play(const run_settings& settings, const run_totals& totals, random_stream
            run_view* view)
 {
     run_view unwatched;
-    table end = play_from(settings, totals, table(totals.white_points, totals.black_points, dice), hooks, nullptr,
-                          view != nullptr ? *view : unwatched);
+    table end = play_from(settings, totals, dice, hooks, nullptr, view != nullptr ? *view : unwatched);
     dice = end.state().dice;
     return end;
 }
@@ -374,5 +391,5 @@ table play(const run_settings& settings, const run_totals& totals, random_stream
 table play(const run_settings& settings, const run_totals& totals, const die_source& die, const game_hooks& hooks)
 {
     run_view unwatched;
-    return play_from(settings, totals, table(totals.white_points, totals.black_points), hooks, &die, unwatched);
+    return play_from(settings, totals, random_stream{}, hooks, &die, unwatched);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "engine/match_state.h"
 #include "engine/table.h"
 #include "game/options.h"
 #include "game/record.h"
@@ -16,6 +17,10 @@ struct run_totals {
     std::int32_t games_played;
     std::int32_t white_points;
     std::int32_t black_points;
+    match_state match{};  // the match under way (in money play its length is 0)
+    std::int32_t matches_played = 0;  // matches finished
+    std::int32_t white_matches = 0;   // matches won
+    std::int32_t black_matches = 0;
 };
 
 // What a tool sees of the games as they are played (checks, records). Each
@@ -45,7 +50,7 @@ bool can_enter(const board_array& b, colour_code colour);
 
 // Plays one game with the run's settings, the totals so far (which show in
 // the tally line before the second and later games, and start the table's
-// score) and the run's random stream, which goes on from where the game
+// score; in a match the match under way does) and the run's random stream, which goes on from where the game
 // leaves it. Returns the table at the end of the game: its result, how it
 // was won, the score with it, its history. `hooks` watch the game. `view`
 // is the run's pace and debug level (with it the keys typed in the game's

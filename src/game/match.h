@@ -1,4 +1,5 @@
-// The run of games: scoring, the question after each game, and the end.
+// The run of games and of matches: scoring, the question after each game,
+// the end of a match, and the end of the run.
 #pragma once
 
 #include <string>
@@ -6,12 +7,14 @@
 #include "game/game.h"
 #include "game/options.h"
 
-// Adds the points of a finished game to the totals and returns the end
-// message.
+// Adds the points of a finished game to the totals and to the match under
+// way (counting the match when it has ended) and returns the end message,
+// which asks for another match once the match is over.
 const char* score_game(const table_state& end, run_totals& totals);
 
 // Plays one game with the run's settings and its random stream, scores it,
-// counts it, and returns its end message.
+// counts it, shows beside the board what it was worth (and the match's new
+// score), and returns its end message.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
                           const game_hooks& hooks = {}, run_view* view = nullptr);
 
@@ -24,11 +27,16 @@ run_totals play_batch(long games, const game_hooks& hooks = {}, computer_level l
 // last line shows them (without the newline).
 std::string summary_line(const run_totals& totals);
 
+// "Played n match(es), white wins w, black wins b": the matches finished
+// and won, the line before the points in a run of matches.
+std::string match_summary_line(const run_totals& totals);
+
 // The run after the options: the start-up dialogue, then the games until
 // the run ends or input does. Returns the totals of the games played.
 run_totals run_match(const command_options& options, const game_hooks& hooks = {});
 
 // Ends the run: clears the screen, restores the terminal and writes the
-// summary line with the totals. Returns the exit status: 0, or 1 when the
+// summary line with the totals (after the line of the matches, in a run of
+// matches). Returns the exit status: 0, or 1 when the
 // summary could not be written (said on standard error).
 int end_run(const run_totals& totals);

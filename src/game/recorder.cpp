@@ -50,6 +50,27 @@ std::string record_date()
     return date;
 }
 
+// A match after the first: the file of the match before is closed (synced,
+// or removed if empty), and the next one checked and readied as the first
+// was. When it cannot be made the reason is kept in `failure` and the run
+// ends at once.
+void begin_match_file(run_recorder& r)
+{
+    ++r.matches;
+    if (r.matches == 1)
+        return;
+    stop_keeping();
+    std::string message;
+    if (!close_record_file(r.file, message) ||
+        check_record_file(match_file_path(r.first_path, r.matches).c_str(), r.file, message) !=
+            record_check::can_create) {
+        r.failure = message;
+        throw run_stopped{};
+    }
+    r.header = r.file_header;
+    r.games = 0;
+}
+
 // A game has begun, with the points won before it.
 void record_game_start(run_recorder& r)
 {
@@ -89,6 +110,7 @@ std::function<void(const Event&)> into(game_record& game, const std::function<vo
 record_check start_recording(run_recorder& r, const char* path, std::string& message)
 {
     r = run_recorder{};
+    r.first_path = path;
     return check_record_file(path, r.file, message);
 }
 
@@ -119,8 +141,15 @@ game_hooks recording_hooks(run_recorder& r)
         if (step == record_step::game_ended)
             record_game_end(r);
     });
+    // A match's first game opens the match's file before it is numbered in it.
+    hooks.game_started = [&r, numbered = hooks.game_started](const game_start_event& e) {
+        if (e.starts_match)
+            begin_match_file(r);
+        numbered(e);
+    };
     hooks.run_started = [&r](const run_settings& s) {
-        r.header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer);
+        r.file_header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer, s.match_length);
+        r.header = r.file_header;
     };
     return hooks;
 }

@@ -17,12 +17,12 @@ checker_move classic_player::choose_move(const board_array& position, colour_cod
 }
 
 bool classic_player::wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                                  int cube_value)
+                                  int cube_value, const match_context& match)
 {
-    return want_double(position, colour, cube_owner, cube_value);
+    return !match.crawford && want_double(position, colour, cube_owner, cube_value);
 }
 
-bool classic_player::takes_double(const board_array& position, colour_code colour)
+bool classic_player::takes_double(const board_array& position, colour_code colour, int, const match_context&)
 {
     return take_double(position, colour);
 }

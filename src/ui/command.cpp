@@ -302,6 +302,8 @@ void show_position_ids(const turn_context& c, bool with_dice)
     key.die2 = with_dice ? g.die2 : 0;
     key.white_score = g.score[code_of(WHITE)];
     key.black_score = g.score[code_of(BLACK)];
+    key.match_length = g.match_length;
+    key.crawford = g.crawford;
     char line[SCREEN_COLS];
     std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(g.points, g.on_roll).c_str(),
                   match_id(key).c_str());
@@ -318,6 +320,23 @@ command_result show_ids(turn_context& c)
 command_result dump(turn_context& c)
 {
     dump_counters(c.game.position());
+    return command_result::ask_again;
+}
+
+command_result cube_hint(turn_context& c)
+{
+    show_cube_hint(c.game.state());
+    return command_result::ask_again;
+}
+
+command_result toggle_tutor(turn_context& c)
+{
+    c.tutor_on = !c.tutor_on;
+    clear_shown_rows();
+    put_text(SHOWN_FIRST_ROW, 0,
+             c.tutor_on ? "Tutor on: a move or cube decision that gives away 0.060 or more is questioned."
+                      : "Tutor off.",
+             ATTR_TEXT);
     return command_result::ask_again;
 }
 
@@ -351,6 +370,8 @@ const command_entry commands[] = {
     {"id", match::whole, show_ids},
     {"help", match::whole, roll_prompt_help},
     {"?", match::whole, roll_prompt_help},
+    {"hint", match::whole, cube_hint},
+    {"tutor", match::whole, toggle_tutor},
 };
 
 bool matches(const command_entry& entry, const char* text)
@@ -375,9 +396,7 @@ command_result move_prompt_help(turn_context& c)
 
 command_result move_prompt_hint(turn_context& c)
 {
-    const table_state& g = c.game.state();
-    classic_player classic;
-    show_hint(c.adviser != nullptr ? *c.adviser : classic, g.points, g.on_roll, g.die1, g.die2, g.first_turn);
+    show_move_hint(c.game.state());
     return command_result::ask_again;
 }
 
@@ -398,6 +417,7 @@ const command_entry move_prompt_commands[] = {
     {"?", match::whole, move_prompt_help},
     {"hint", match::whole, move_prompt_hint},
     {"id", match::whole, move_prompt_ids},
+    {"tutor", match::whole, toggle_tutor},
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ void carry_out(command_result result, turn_context& c, table& game, bool compute
         break;
     case command_result::double_offered: {
         classic_player computer;
-        pacer unwatched;
+        run_view unwatched;
         offer_double(game, computer_answers ? &computer : nullptr, c.flip_display, unwatched);
         break;
     }
@@ -102,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int debug_level = debug;
 
     table game(start);
-    turn_context c{typed_line, game, game.dice(), nullptr, flip, debug_level};
+    bool tutor_on = false;
+    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
     const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;

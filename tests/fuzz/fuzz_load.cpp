@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     command_buffer typed_line;
     std::snprintf(typed_line, sizeof typed_line, "load");
     int debug_level = 0;
-    turn_context c{typed_line, game, game.dice(), nullptr, flip, debug_level};
+    bool tutor_on = false;
+    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
     // The end of the input ends the load where it is, as it ends the run.
     bool ended = false;
     try {

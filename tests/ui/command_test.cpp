@@ -48,8 +48,8 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
         {"rol", WHITE, not_understood, UNKNOWN},
         {"hello", BLACK, not_understood, UNKNOWN},
         {"xyz", WHITE, not_understood, UNKNOWN},
-        {"hint", BLACK, not_understood, UNKNOWN},
-        {"HINT", WHITE, not_understood, UNKNOWN},
+        {"hints", BLACK, not_understood, UNKNOWN},
+        {"tutors", WHITE, not_understood, UNKNOWN},
         {"dumpx", BLACK, not_understood, UNKNOWN},
         {"loads", BLACK, not_understood, UNKNOWN},
         {"debugx", BLACK, not_understood, UNKNOWN},
@@ -148,7 +148,8 @@ TEST_F(Command, HelpAtTheRollPromptForEitherColour)
             g.state.on_roll = colour;
             EXPECT_EQ(g.command(word), ask_again);
             const std::string help = shown_rows();
-            for (const char* command : {"roll", "double", "quit", "help or ?", "load", "dump", "debug", "forceroll"})
+            for (const char* command : {"roll", "double", "quit", "help or ?", "hint", "tutor", "id", "load", "dump",
+                                        "debug", "forceroll", "velk -L 2"})
                 EXPECT_NE(help.find(command), std::string::npos) << command;
             // The example moves a checker the side has at the start, its own way.
             EXPECT_NE(help.find(colour == BLACK ? "12/5 moves your checker on 12 by 5, to 17"
@@ -181,6 +182,9 @@ TEST_F(Command, WordsOfTheMovePrompt)
         {"dbl", BLACK, "", move_prompt_result::done, 18, "A double comes before the roll"},
         {"help", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
         {"?", WHITE, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
+        {"hint", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "1. "},
+        {"HINT", WHITE, "", move_prompt_result::done, SHOWN_FIRST_ROW, "1. "},
+        {"tutor", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "Tutor on: "},
         {"12/5 12/4", BLACK, "", move_prompt_result::a_move, -1, ""},
         {"B/3", WHITE, "", move_prompt_result::a_move, -1, ""},
         {"roll", BLACK, "", move_prompt_result::a_move, -1, ""},
@@ -207,6 +211,32 @@ TEST_F(Command, WordsOfTheMovePrompt)
     }
 }
 
+// The coach's words before the roll: hint gives the cube's advice, tutor
+// turns the tutor on and off again; neither changes the game or its dice.
+TEST_F(Command, HintAndTutorAtTheRollPrompt)
+{
+    const struct {
+        const char* text;
+        const char* answer;  // the start of row 21
+        bool tutor;          // the tutor afterwards
+    } cases[] = {
+        {"hint", "Cube: No double.  win ", false},
+        {"Tutor", "Tutor on: ", true},
+        {"HINT", "Cube: No double.  win ", true},
+        {"tutor", "Tutor off.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const board_array before = board;
+        const std::uint32_t dice_before = g.state.dice.state;
+        EXPECT_EQ(g.command(c.text), ask_again);
+        EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW).rfind(c.answer, 0), 0u) << row_trimmed(SHOWN_FIRST_ROW);
+        EXPECT_EQ(g.tutor_on, c.tutor);
+        EXPECT_EQ(g.state.dice.state, dice_before);
+        EXPECT_TRUE(same_board(board, before));
+    }
+}
+
 TEST_F(Command, MoveHelpShowsTheNotationForEitherColour)
 {
     for (colour_code colour : {BLACK, WHITE}) {
@@ -221,7 +251,7 @@ TEST_F(Command, MoveHelpShowsTheNotationForEitherColour)
         };
         for (const char* text : expected[colour == BLACK ? 1 : 0])
             EXPECT_NE(help.find(text), std::string::npos) << text << " in\n" << help;
-        for (const char* command : {"hint", "q or quit", "help or ?"})
+        for (const char* command : {"hint", "tutor", "id", "q or quit", "help or ?"})
             EXPECT_NE(help.find(command), std::string::npos) << command;
     }
 }

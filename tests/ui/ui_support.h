@@ -31,8 +31,8 @@ struct lent_turn {
         return s;
     }();
     bool flip = false;
-    computer_player* adviser = nullptr;  // the computer's player, for the hint (none: the classic player)
-    int debug_level = 0;                 // the run's, which the "debug" command changes
+    int debug_level = 0;  // the run's, which the "debug" command changes
+    bool tutor_on = false;  // the run's, which the "tutor" command switches
     board_array loaded{};
 
     template <typename Call>
@@ -41,7 +41,7 @@ struct lent_turn {
         std::snprintf(typed_line, sizeof typed_line, "%s", text);
         state.points = board;
         table game(state);
-        turn_context c{typed_line, game, game.dice(), adviser, flip, debug_level};
+        turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
         try {
             const auto result = call(c);
             state.dice = game.state().dice;
