@@ -142,6 +142,13 @@ def worker_main():
                                   % (answer, request, dice[0], dice[1], ", ".join(moves) or "none"))
             return reached
 
+        def close(self):
+            try:
+                self.process.stdin.close()  # the end of input ends the engine mode
+            except OSError:
+                pass  # it had ended already
+            self.process.wait()
+
         def double(self, board, side, cube, owner):
             request = "double %s %s" % ids(board, side, cube, owner)
             answer = self.ask(request)
@@ -193,6 +200,8 @@ def worker_main():
                 out.flush()
         except RefereeStop as stop:
             out.write(json.dumps({"pair": pair, "stop": str(stop)}) + "\n")
+    if not config["self"]:
+        test_seat.close()
 
 
 # ------------------------------------------------------------ the command line
