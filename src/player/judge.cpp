@@ -8,6 +8,7 @@
 #include "player/computer_player.h"
 #include "player/move_walk.h"
 #include "player/net_cube.h"
+#include "player/net_match_cube.h"
 #include "player/net_player.h"
 
 namespace {
@@ -117,9 +118,24 @@ cube_figures judge_cube(const table_state& s)
     const bool owns = s.cube_owner == cube_owned_by(s.on_roll);
     const cube_place now = owns ? cube_place::MINE : s.cube_owner == CUBE_CENTRED ? cube_place::CENTRED
                                                                                  : cube_place::THEIRS;
-    f.no_double = cubeful_equity(f.chances, now);
-    f.double_take = 2.0f * cubeful_equity(f.chances, cube_place::THEIRS);
-    f.double_pass = 1.0f;
+    const match_context match = match_context_of(s);
+    if (match.money()) {
+        f.no_double = cubeful_equity(f.chances, now);
+        f.double_take = 2.0f * cubeful_equity(f.chances, cube_place::THEIRS);
+        f.double_pass = 1.0f;
+        return f;
+    }
+    // In a match, the chances of winning it, shown as gnubg shows them (EMG):
+    // a single game won at the cube's value is +1, one lost is -1.
+    const match_cube_chances c = net_match_cube_chances(f.chances, match, s.on_roll, s.cube_value, now);
+    const double scale = c.double_pass - c.single_loss;
+    const auto emg = [&](double chances) { return static_cast<float>(2.0 * (chances - c.single_loss) / scale - 1.0); };
+    f.no_double = emg(c.no_double);
+    f.double_take = emg(c.double_take);
+    f.double_pass = emg(c.double_pass);
+    f.cash = c.double_take >= c.double_pass &&
+             net_match_double_verdict(f.chances, match, s.on_roll, s.cube_value, now == cube_place::MINE) ==
+                 double_verdict::double_it;
     return f;
 }
 
@@ -131,6 +147,8 @@ cube_advice advice_of(const cube_figures& f)
 {
     if (double_equity(f) > f.no_double)
         return take_is_right(f) ? cube_advice::double_take : cube_advice::double_pass;
+    if (f.cash)
+        return cube_advice::double_pass;
     return f.double_take > f.double_pass ? cube_advice::too_good : cube_advice::no_double;
 }
 

@@ -52,13 +52,19 @@ struct cube_figures {
     float double_take = 0.0f;
     float double_pass = 1.0f;
     net_outputs chances{};
+    // In a match: a double the other side should pass where playing on
+    // gives no more than the pass (a single win is all the score needs),
+    // which level 2's match cube, as gnubg, calls a double to cash.
+    bool cash = false;
 };
 
 enum class cube_advice { no_double, double_take, double_pass, too_good };
 
 // The figures of the position in `s` for its side on roll: the one place
-// where the cube is valued. It is the money cube; in a match, the score's
-// match equity takes its place here.
+// where the cube is valued. In money play the money cube's; in a match the
+// chances of winning the match at the score, from level 2's match cube,
+// scaled so that a single game won at the cube's value is +1 and one lost
+// is -1 (gnubg's EMG).
 cube_figures judge_cube(const table_state& s);
 
 // What the side on roll should do with the cube, and how the other side

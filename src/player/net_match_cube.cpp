@@ -67,3 +67,19 @@ bool net_match_should_take(const net_outputs& doubler_on_roll, const match_conte
     const int doubled = 2 * cube_value;
     return cubeful(v, v.model.owned(doubled, v.p), doubled) >= v.model.drop_value(cube_value);
 }
+
+match_cube_chances net_match_cube_chances(const net_outputs& on_roll, const match_context& match, colour_code side,
+                                          int cube_value, cube_place now)
+{
+    const match_view v = view_of(on_roll, match, side);
+    const double live = now == cube_place::MINE     ? v.model.owned(cube_value, v.p)
+                        : now == cube_place::THEIRS ? v.model.theirs(cube_value, v.p)
+                                                    : v.model.centred(cube_value, v.p);
+    match_cube_chances c;
+    // The Crawford game has no cube: its games are played out at their value.
+    c.no_double = match.crawford ? v.model.dead(cube_value, v.p) : cubeful(v, live, cube_value);
+    c.double_take = cubeful(v, v.model.theirs(2 * cube_value, v.p), 2 * cube_value);
+    c.double_pass = v.model.cash_value(cube_value);
+    c.single_loss = v.model.drop_value(cube_value);
+    return c;
+}

@@ -22,3 +22,17 @@ double_verdict net_match_double_verdict(const net_outputs& on_roll, const match_
 // then its own, wins it more matches than the pass.
 bool net_match_should_take(const net_outputs& doubler_on_roll, const match_context& match, colour_code taker,
                            int cube_value);
+
+// The cube before the roll for `side`, whose chances are `on_roll`, in
+// chances of winning the match: playing on with the cube at `cube_value`
+// where it is (`now`), doubling and being taken, doubling and being passed;
+// and the chances after a single game lost at the cube's present value,
+// which with the pass's sets the scale of the coach's equities.
+struct match_cube_chances {
+    double no_double = 0;
+    double double_take = 0;
+    double double_pass = 0;
+    double single_loss = 0;
+};
+match_cube_chances net_match_cube_chances(const net_outputs& on_roll, const match_context& match, colour_code side,
+                                          int cube_value, cube_place now);

@@ -3,6 +3,7 @@
 // which colour is on roll; its cube advice is the level-2 player's cube;
 // and the marks of a loss.
 #include "player/judge.h"
+#include "player/net_match_cube.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,47 @@ TEST(Judge, CubeAdviceIsTheLevelTwoPlayersCube)
     }
     for (int kind = 0; kind < 4; ++kind)
         EXPECT_GT(seen[kind], 0) << "advice " << kind << " never given";
+}
+
+// In a match the advice is level 2's match cube at the score, and a cash
+// is worth one unit (EMG) whatever the score.
+TEST(Judge, MatchCubeAdviceIsTheLevelTwoPlayersAtTheScore)
+{
+    struct score_case {
+        int length;
+        std::int32_t white;
+        std::int32_t black;
+        bool crawford;
+    };
+    const score_case scores[] = {{7, 0, 0, false}, {7, 3, 5, false}, {5, 1, 3, false}, {3, 1, 1, false},
+                                 {7, 6, 2, false}, {7, 2, 6, false}, {7, 6, 4, true}};
+    std::mt19937 rng(41);
+    int doubles = 0;
+    for (const score_case& c : scores)
+        for (int trial = 0; trial < 300; ++trial) {
+            table_state s;
+            s.points = random_position(rng);
+            s.on_roll = trial % 2 == 0 ? BLACK : WHITE;
+            s.match_length = c.length;
+            s.score[code_of(WHITE)] = c.white;
+            s.score[code_of(BLACK)] = c.black;
+            s.crawford = c.crawford;
+            const bool owns = trial % 3 == 0 && !c.crawford;
+            s.cube_owner = owns ? cube_owned_by(s.on_roll) : CUBE_CENTRED;
+            const cube_figures f = judge_cube(s);
+            EXPECT_FLOAT_EQ(f.double_pass, 1.0f);
+            const match_context match = match_context_of(s);
+            const net_outputs chances = evaluate(shipped_weights(), net_position_of(s.points, s.on_roll));
+            const double_verdict verdict = net_match_double_verdict(chances, match, s.on_roll, 1, owns);
+            const cube_advice advice = advice_of(f);
+            const bool doubles_here = advice == cube_advice::double_take || advice == cube_advice::double_pass;
+            doubles += doubles_here ? 1 : 0;
+            if (c.crawford)
+                continue;  // nobody may double: the advice says so before any figure
+            EXPECT_EQ(verdict == double_verdict::double_it, doubles_here)
+                << c.length << " " << c.white << "-" << c.black << " trial " << trial;
+        }
+    EXPECT_GT(doubles, 0);
 }
 
 TEST(Judge, MarksFollowTheThresholds)
