@@ -15,10 +15,9 @@
 
 #include "engine/position_id.h"
 #include "game/engine_mode.h"
-#include "player/move_walk.h"
 #include "player/net_match_cube.h"
 #include "player/net_player.h"
-#include "toolkit/net_train.h"
+#include "toolkit/tool_game.h"
 
 namespace {
 
@@ -35,32 +34,34 @@ void draw_score(net_rng& rng, match_key& key)
         (rng.next() % 2 == 0 ? key.white_score : key.black_score) = LENGTH - 1;
 }
 
+// Positions before a roll from cubeless level-2 games against itself,
+// played through the game's loop with dice from `seed`; one in six after
+// the first two turns is written with a score drawn for it.
 int positions(int count, std::uint64_t seed)
 {
-    net_rng rng{seed};
-    network_player player;
+    net_rng dice{seed};
+    net_rng draws{seed + 1};
+    network_player network;
+    cubeless_player player(network);
     int written = 0;
-    while (written < count) {
-        board_array b = starting_position();
-        colour_code side = rng.next() % 2 == 0 ? WHITE : BLACK;
-        for (int ply = 0; written < count; ++ply) {
-            if (checkers_on_board(b, WHITE) == 0 || checkers_on_board(b, BLACK) == 0)
-                break;
-            if (ply > 1 && rng.next() % 6 == 0) {
-                match_key key;
-                draw_score(rng, key);
-                key.on_roll = side;
-                key.to_act = side;
-                std::printf("%s %s %d %d %d\n", position_id(b, side).c_str(), match_id(key).c_str(),
-                            key.white_score, key.black_score, code_of(side));
-                ++written;
-            }
-            const int die1 = rng.die();
-            const int die2 = rng.die();
-            computer_move(b, side, die1, die2, false, player);
-            side = opponent(side);
-        }
-    }
+    int turns = 0;
+    game_hooks hooks;
+    hooks.game_started = [&turns](const game_start_event&) { turns = 0; };
+    hooks.turn_ended = [&](const table& t) {
+        ++turns;
+        if (t.over() || written >= count || turns < 2 || draws.next() % 6 != 0)
+            return;
+        const table_state& s = t.state();
+        match_key key;
+        draw_score(draws, key);
+        key.on_roll = s.on_roll;
+        key.to_act = s.on_roll;
+        std::printf("%s %s %d %d %d\n", position_id(s.points, s.on_roll).c_str(), match_id(key).c_str(),
+                    key.white_score, key.black_score, code_of(s.on_roll));
+        ++written;
+    };
+    while (written < count)
+        tool_game(player, player, dice, hooks);
     return 0;
 }
 

@@ -16,7 +16,7 @@ const char* why_no_double(const table_state& s)
     return nullptr;
 }
 
-double_outcome offer_double(table& t, computer_player* answering_player, bool flip)
+double_outcome offer_double(table& t, computer_player* answering_player, bool flip, run_view& view)
 {
     const table_state& s = t.state();
     const colour_code doubler = s.on_roll;
@@ -29,11 +29,11 @@ double_outcome offer_double(table& t, computer_player* answering_player, bool fl
     t.apply(table_action::of(action_kind::double_offer));
     const bool accepted = answering_player != nullptr
                               ? answering_player->takes_double(s.points, answering, s.cube_value, match_context_of(s))
-                              : human_accepts(s);
+                              : human_accepts(s, view);
     show_double_answer(accepted);
     t.apply(table_action::of(accepted ? action_kind::take : action_kind::pass));
     if (accepted)
         draw_cube(s.cube_owner, s.cube_value, flip);
-    pace(pace_moment::double_answer);
+    view.pace.hold(pace_moment::double_answer);
     return accepted ? double_outcome::taken : double_outcome::passed;
 }

@@ -10,6 +10,7 @@
 #include "game/options.h"
 #include "game/record.h"
 #include "player/search.h"
+#include "ui/settings.h"
 
 // Totals of the run. Points are kept wide, so they never wrap.
 struct run_totals {
@@ -51,6 +52,20 @@ bool can_enter(const board_array& b, colour_code colour);
 // the tally line before the second and later games, and start the table's
 // score; in a match the match under way does) and the run's random stream, which goes on from where the game
 // leaves it. Returns the table at the end of the game: its result, how it
-// was won, the score with it, its history. `hooks` watch the game.
+// was won, the score with it, its history. `hooks` watch the game. `view`
+// is the run's pace and debug level (with it the keys typed in the game's
+// last turn wait for the question after it, and a debug level changed in
+// one game holds in the next); without it the game has a view of its own,
+// unwatched and at debug level 0.
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice,
+           const game_hooks& hooks = {}, run_view* view = nullptr);
+
+// A die from a generator of a tool's own (1 to 6, one call a die).
+using die_source = std::function<int()>;
+
+// The same game with every die drawn from `die`, in the order the game
+// rolls them (the opening dice White's first, then a turn's two), and none
+// from a random stream: for the tools, which play with their own dice and
+// no screen. A side shut out on the bar rolls no dice, as in any game.
+table play(const run_settings& settings, const run_totals& totals, const die_source& die,
            const game_hooks& hooks = {});

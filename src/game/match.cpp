@@ -57,9 +57,9 @@ const char* score_game(const table_state& end, run_totals& totals)
 }
 
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks)
+                          const game_hooks& hooks, run_view* view)
 {
-    const table end = play(settings, totals, dice, hooks);
+    const table end = play(settings, totals, dice, hooks, view);
     const char* message = score_game(end.state(), totals);
     ++totals.games_played;
     match_state shown = totals.match;
@@ -132,12 +132,12 @@ bool batch_goes_on(const run_settings& settings, const run_totals& totals, bool 
 // Plays games until the run ends: after a counted batch (of games, or of
 // matches), or after any game of an interactive run, a key other than Y ends
 // it. Y after a match's last game starts a new match.
-void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks)
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, run_view& view)
 {
     random_stream dice = settings.dice_stream;
     for (;;) {
         set_match_notes(totals.match);
-        const char* message = play_one_game(settings, totals, dice, hooks);
+        const char* message = play_one_game(settings, totals, dice, hooks, &view);
         const bool match_ended = match_over(totals.match);
         if (match_ended)
             show_match_result(totals.match);
@@ -147,11 +147,11 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
         // from a terminal) is not waited on: the answer is no.
         const bool goes_on = batch_goes_on(settings, totals, match_ended);
         if (goes_on)
-            pace(pace_moment::game_end);
+            view.pace.hold(pace_moment::game_end);
         if (!goes_on) {
             if (questions_unseen())
                 return;
-            drop_keys_typed_ahead();  // typed during the game's last turn, before the question
+            view.pace.drop_keys_typed_ahead();  // typed during the game's last turn, before the question
             const int key = get_key();
             if (key != 'Y' && key != 'y')
                 return;
@@ -173,7 +173,8 @@ run_totals run_match(const command_options& options, const game_hooks& hooks)
         settings.match_length = options.match_length;
         if (hooks.run_started)
             hooks.run_started(settings);
-        match_loop(settings, totals, hooks);
+        run_view view{pacer(options.paced), options.debug_level, options.tutor};
+        match_loop(settings, totals, hooks, view);
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way does not count.
     } catch (const run_stopped&) {

@@ -16,7 +16,7 @@ const char* score_game(const table_state& end, run_totals& totals);
 // counts it, shows beside the board what it was worth (and the match's new
 // score), and returns its end message.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks = {});
+                          const game_hooks& hooks = {}, run_view* view = nullptr);
 
 // A counted self-play run as `velk -G games` plays it, without the question
 // after the batch: the random stream is seeded with the count (its low 16 bits)

@@ -10,7 +10,6 @@
 #include "engine/random.h"
 #include "screen/console.h"
 #include "ui/ascii.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -148,13 +147,6 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
     if (options.engine && run_options)
         return command_line::bad;
     return command_line::play;
-}
-
-void apply_switches(const command_options& options)
-{
-    set_debug_level(options.debug_level);
-    set_paced_play(options.paced);
-    set_tutor(options.tutor);
 }
 
 run_settings with_players(run_settings settings, computer_level level)

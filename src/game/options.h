@@ -37,7 +37,7 @@ struct command_options {
     int match_length = 0;                    // -m N or --match N: matches to N points; 0: money play
     int debug_level = 0;                     // one per -D
     dice_source dice = dice_source::rolled;  // -R: typed
-    bool paced = false;                      // -W
+    bool paced = false;                      // -W: the run's pace holds every moment for a watcher
     computer_level level = computer_level::classic;  // -L n
     bool level_given = false;                // -L was given (the engine mode's default is 2)
     const char* record_path = nullptr;       // -o FILE or --record FILE: where the games are recorded
@@ -60,10 +60,6 @@ enum class command_line { play, help, bad };
 // stops the reading, with the options that came before read. Sets nothing
 // else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);
-
-// Sets the process-wide switches (the debug level, pacing, the tutor) the
-// options ask for.
-void apply_switches(const command_options& options);
 
 // The usage line: the whole answer to a bad command line, and the first line
 // of the help for -h and --help, whose other lines, a line per option and

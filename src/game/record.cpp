@@ -89,8 +89,10 @@ std::string record_header(const std::string& date, bool white_is_human, bool bla
     const char* sides = white_is_human   ? "White is the human player, Black is velk"
                         : black_is_human ? "Black is the human player, White is velk"
                                          : "White and Black are both played by velk";
-    return formatted("; [EventDate \"%s\"]\n; %s\n\n %d point match\n\n", date.c_str(), sides, match_length);
+    return formatted("; [EventDate \"%s\"]\n; %s\n\n", date.c_str(), sides) + match_length_line(match_length);
 }
+
+std::string match_length_line(int match_length) { return formatted(" %d point match\n\n", match_length); }
 
 void record_event(game_record& g, int number, const game_start_event& e)
 {

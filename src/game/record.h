@@ -79,6 +79,11 @@ struct game_record {
 // money play, " 7 point match" for a match to 7.
 std::string record_header(const std::string& date, bool white_is_human, bool black_is_human, int match_length = 0);
 
+// The match length line (" 0 point match" for money play) and the empty
+// line after it: the end of every header, and the whole of one without
+// comments.
+std::string match_length_line(int match_length);
+
 // Begins game `number` (1 for the first in the file) from the starting
 // position.
 void record_event(game_record& g, int number, const game_start_event& e);

@@ -71,12 +71,9 @@ void begin_match_file(run_recorder& r)
     r.games = 0;
 }
 
-// A game begins, with the points won before it.
-void record_game_start(run_recorder& r, const game_start_event& e)
+// A game has begun, with the points won before it.
+void record_game_start(run_recorder& r)
 {
-    if (e.starts_match)
-        begin_match_file(r);
-    record_event(r.game, ++r.games, e);
     keep_whole(r.file.whole);
     keep_more(r.header);
     r.kept = 0;
@@ -99,10 +96,13 @@ void record_game_end(run_recorder& r)
 }
 
 template <typename Event>
-void record_and_keep(run_recorder& r, const Event& e)
+std::function<void(const Event&)> into(game_record& game, const std::function<void(record_step)>& after,
+                                      record_step step = record_step::event)
 {
-    record_event(r.game, e);
-    keep_game_ready(r);
+    return [&game, after, step](const Event& e) {
+        record_event(game, e);
+        after(step);
+    };
 }
 
 }  // namespace
@@ -114,23 +114,42 @@ record_check start_recording(run_recorder& r, const char* path, std::string& mes
     return check_record_file(path, r.file, message);
 }
 
-game_hooks recording_hooks(run_recorder& r)
+game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after)
 {
     game_hooks hooks;
+    hooks.game_started = [&game, &games, after](const game_start_event& e) {
+        record_event(game, ++games, e);
+        after(record_step::game_begun);
+    };
+    hooks.opening_rolled = into<opening_roll_event>(game, after);
+    hooks.rolled = into<roll_event>(game, after);
+    hooks.shut_out = into<shut_out_event>(game, after);
+    hooks.doubled = into<double_event>(game, after);
+    hooks.answered = into<answer_event>(game, after);
+    hooks.loaded = into<load_event>(game, after);
+    hooks.won = into<win_event>(game, after, record_step::game_ended);
+    return hooks;
+}
+
+game_hooks recording_hooks(run_recorder& r)
+{
+    game_hooks hooks = game_text_hooks(r.game, r.games, [&r](record_step step) {
+        if (step == record_step::game_begun)
+            record_game_start(r);
+        else
+            keep_game_ready(r);
+        if (step == record_step::game_ended)
+            record_game_end(r);
+    });
+    // A match's first game opens the match's file before it is numbered in it.
+    hooks.game_started = [&r, numbered = hooks.game_started](const game_start_event& e) {
+        if (e.starts_match)
+            begin_match_file(r);
+        numbered(e);
+    };
     hooks.run_started = [&r](const run_settings& s) {
         r.file_header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer, s.match_length);
         r.header = r.file_header;
-    };
-    hooks.game_started = [&r](const game_start_event& e) { record_game_start(r, e); };
-    hooks.opening_rolled = [&r](const opening_roll_event& e) { record_and_keep(r, e); };
-    hooks.rolled = [&r](const roll_event& e) { record_and_keep(r, e); };
-    hooks.shut_out = [&r](const shut_out_event& e) { record_and_keep(r, e); };
-    hooks.doubled = [&r](const double_event& e) { record_and_keep(r, e); };
-    hooks.answered = [&r](const answer_event& e) { record_and_keep(r, e); };
-    hooks.loaded = [&r](const load_event& e) { record_and_keep(r, e); };
-    hooks.won = [&r](const win_event& e) {
-        record_and_keep(r, e);
-        record_game_end(r);
     };
     return hooks;
 }

@@ -29,6 +29,15 @@ struct run_recorder {
 // last, as the end of the run does; before, it leaves no file.
 record_check start_recording(run_recorder& r, const char* path, std::string& message);
 
+// What has just gone into a game's record: the start of a game, an event
+// of it, or its end (its win).
+enum class record_step { game_begun, event, game_ended };
+
+// The hooks that write the games of a run into `game`, numbering them in
+// `games` (from 1), each event as it is told; `after` is called once each
+// has gone in.
+game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after);
+
 // The hooks through which the games of a run reach the recorder. A hook
 // that cannot write (or create) the file throws run_stopped, with the
 // reason in `failure`.

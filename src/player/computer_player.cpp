@@ -10,7 +10,7 @@ checker_move classic_player::choose_move(const board_array& position, colour_cod
                                          int count, bool first_turn, char* text, const search_hooks& hooks)
 {
     if (first_turn) {
-        first(die1, die2, colour, text);  // read by the game as a typed move is; an empty text is no move
+        write_book_move(die1, die2, colour, text);  // read by the game as a typed move is; an empty text is no move
         return checker_move{colour, 0, {}};
     }
     return classic_search(position, colour, die1, die2, count, text, hooks);

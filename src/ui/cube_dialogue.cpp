@@ -19,9 +19,9 @@ void show_double_offer(colour_code doubler)
              ATTR_TEXT);
 }
 
-bool human_accepts(const table_state& s)
+bool human_accepts(const table_state& s, run_view& view)
 {
-    drop_keys_typed_ahead();
+    view.pace.drop_keys_typed_ahead();
     for (;;) {
         const char key = ascii_upper(get_key());
         if (key == 'H' || key == '?') {
@@ -30,13 +30,13 @@ bool human_accepts(const table_state& s)
         }
         if (key != 'Y' && key != 'N')
             continue;
-        const bool allowed = tutor_allows_cube(s, key == 'Y' ? cube_choice::take : cube_choice::pass);
+        const bool allowed = tutor_allows_cube(s, key == 'Y' ? cube_choice::take : cube_choice::pass, view);
         // The tutor's question moved the cursor: the answer goes after the double's.
-        if (tutor_on)
+        if (view.tutor_on)
             show_double_offer(s.on_roll);
         if (allowed)
             return key == 'Y';
-        drop_keys_typed_ahead();
+        view.pace.drop_keys_typed_ahead();
     }
 }
 

@@ -40,7 +40,7 @@ tutor_verdict verdict_of(float best, float yours, const std::string& best_text, 
 
 // The verdict on the rows below the prompt, the question on the prompt's
 // row; the row comes back as it was when the choice is played.
-bool ask_anyway(const tutor_verdict& v, const char* what)
+bool ask_anyway(const tutor_verdict& v, const char* what, pacer& pace)
 {
     clear_shown_rows();
     const std::string first = std::string("Tutor: a ") + mark_name(v.mark) + " " + what + ", it gives away " +
@@ -50,7 +50,7 @@ bool ask_anyway(const tutor_verdict& v, const char* what)
     const row_copy prompt = copy_of_row(PROMPT_ROW);
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(PROMPT_ROW, 0, "Play it anyway? (y/n) ", ATTR_TEXT);
-    drop_keys_typed_ahead();
+    pace.drop_keys_typed_ahead();
     const bool anyway = ascii_upper(get_key()) == 'Y';
     if (anyway) {
         put_back(prompt);
@@ -85,18 +85,18 @@ tutor_verdict judge_cube_choice(const table_state& s, cube_choice choice)
 
 bool tutor_questions(const tutor_verdict& v) { return v.loss >= BAD_LOSS; }
 
-bool tutor_allows_move(const table_state& s, const checker_move& m)
+bool tutor_allows_move(const table_state& s, const checker_move& m, run_view& view)
 {
-    if (!tutor_on)
+    if (!view.tutor_on)
         return true;
     const tutor_verdict v = judge_move_choice(s, m);
-    return !tutor_questions(v) || ask_anyway(v, "move");
+    return !tutor_questions(v) || ask_anyway(v, "move", view.pace);
 }
 
-bool tutor_allows_cube(const table_state& s, cube_choice choice)
+bool tutor_allows_cube(const table_state& s, cube_choice choice, run_view& view)
 {
-    if (!tutor_on || (!answering(choice) && why_no_double_advice(s) != nullptr))
+    if (!view.tutor_on || (!answering(choice) && why_no_double_advice(s) != nullptr))
         return true;
     const tutor_verdict v = judge_cube_choice(s, choice);
-    return !tutor_questions(v) || ask_anyway(v, answering(choice) ? "answer" : "cube decision");
+    return !tutor_questions(v) || ask_anyway(v, answering(choice) ? "answer" : "cube decision", view.pace);
 }

@@ -9,6 +9,7 @@
 #include "engine/move.h"
 #include "engine/table.h"
 #include "player/judge.h"
+#include "ui/settings.h"
 
 // The judge's view of a choice: what it gives away, its mark, and the
 // best choice and the one made, as text with their equities.
@@ -31,6 +32,7 @@ bool tutor_questions(const tutor_verdict& v);
 // True when the choice is to be played: the tutor is off, the choice is
 // good enough, the side on roll has no cube decision to make (it may not
 // double), or the person answered y. Otherwise the verdict stays on the
-// rows below the prompt.
-bool tutor_allows_move(const table_state& s, const checker_move& m);
-bool tutor_allows_cube(const table_state& s, cube_choice choice);
+// rows below the prompt. Whether the tutor is on is the run's (`view`),
+// and its question drops the keys typed ahead as every prompt does.
+bool tutor_allows_move(const table_state& s, const checker_move& m, run_view& view);
+bool tutor_allows_cube(const table_state& s, cube_choice choice, run_view& view);

@@ -13,9 +13,7 @@
 
 #include "../test_support.h"
 #include "../ui/ui_support.h"
-#include "ui/pace.h"
 #include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -29,8 +27,7 @@ computer_player* answerer(bool computer)
 
 class CubeExchange : public ::testing::Test {
 protected:
-    void TearDown() override { start_turn_pace(false, false); }
-    const switches_scope switches;  // debug level 0 and no -W for each test, and back after it
+    run_view view;                  // no -W, nobody at the table, the tutor off
 
     // The game in the test's `board`, with `doubler` on roll before its roll.
     static table game_of(colour_code doubler, cube_owner_code owner, int value, bool crawford = false)
@@ -96,7 +93,7 @@ TEST_F(CubeExchange, OfferedAndAnswered)
         fresh_console(c.keys);
         show_position(starting_board(), c.flip);
         table t = game_of(c.doubler, c.owner, c.value);
-        EXPECT_EQ(offer_double(t, answerer(c.computer_answers), c.flip), c.outcome);
+        EXPECT_EQ(offer_double(t, answerer(c.computer_answers), c.flip, view), c.outcome);
         EXPECT_EQ(row_trimmed(c.doubler == WHITE ? 18 : 19), c.question_row);
         EXPECT_EQ(t.state().result, c.result);
         EXPECT_EQ(t.state().cube_value, c.new_value);
@@ -131,11 +128,11 @@ TEST_F(CubeExchange, AdviceAndTutorAtTheQuestion)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        set_tutor(c.tutor);
+        view.tutor_on = c.tutor;
         fresh_console(c.keys);
         show_position(starting_board());
         table t = game_of(BLACK, CUBE_CENTRED, 1);  // a double at the opening: a take, by far
-        EXPECT_EQ(offer_double(t, nullptr, false), c.outcome);
+        EXPECT_EQ(offer_double(t, nullptr, false, view), c.outcome);
         EXPECT_EQ(row_trimmed(19),
                   c.outcome == double_outcome::taken ? "Black doubles. Do you accept? Yes."
                                                      : "Black doubles. Do you accept? No.");
@@ -149,7 +146,7 @@ TEST_F(CubeExchange, KeysThatAnswerNothingThenTheEndOfInputLeaveTheCube)
     fresh_console("abc");
     show_position(starting_board());
     table t = game_of(BLACK, CUBE_CENTRED, 1);
-    EXPECT_THROW(offer_double(t, nullptr, false), end_of_input);
+    EXPECT_THROW(offer_double(t, nullptr, false, view), end_of_input);
     EXPECT_EQ(t.state().cube_value, 1);
     EXPECT_EQ(t.state().cube_owner, CUBE_CENTRED);
     EXPECT_EQ(t.state().result, GAME_GOES_ON);
@@ -183,7 +180,7 @@ TEST_F(CubeExchange, Refused)
             put_text(c.row, 0, std::string(70, '#').c_str(), 7);
             table t = game_of(c.doubler, c.owner, c.value, c.crawford);
             const table_state before = t.state();
-            EXPECT_EQ(offer_double(t, answerer(computer_answers), false), double_outcome::refused);
+            EXPECT_EQ(offer_double(t, answerer(computer_answers), false, view), double_outcome::refused);
             const std::string row = row_text(c.row);
             EXPECT_EQ(row.substr(0, std::strlen(c.message)), c.message);
             EXPECT_EQ(row[std::strlen(c.message)], '#');
@@ -217,9 +214,9 @@ TEST_F(CubeExchange, TheAnswerIsHeldOnceShown)
         show_position(starting_board());
         set_console_backend(&holding_terminal);
         holds.clear();
-        start_turn_pace(true, !computer_answers);
+        view.pace.start_turn(true, !computer_answers);
         table t = game_of(BLACK, CUBE_CENTRED, 1);
-        EXPECT_EQ(offer_double(t, answerer(computer_answers), false), double_outcome::taken);
+        EXPECT_EQ(offer_double(t, answerer(computer_answers), false, view), double_outcome::taken);
         EXPECT_EQ(holds, std::vector<std::string>{"Black doubles. Do you accept? Yes."});
     }
 }
@@ -263,7 +260,7 @@ TEST_F(CubeExchange, TheComputerAnswersAtTheMatchScore)
     s.score[code_of(BLACK)] = 5;
     table t(s);
     recording_player black;
-    EXPECT_EQ(offer_double(t, &black, false), double_outcome::taken);
+    EXPECT_EQ(offer_double(t, &black, false, view), double_outcome::taken);
     EXPECT_EQ(black.cube_value, 2);
     EXPECT_EQ(black.match.length, 7);
     EXPECT_EQ(black.match.away(WHITE), 3);

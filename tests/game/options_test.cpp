@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "game/match.h"
 #include "game/options.h"
 #include "player/eval.h"
 #include "player/net_player.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -42,7 +41,6 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     std::vector<const char*> argv{"velk"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     command_options options{.games_wanted = -1, .debug_level = -1, .dice = dice_source::typed, .paced = true};
-    const switches_scope switches(2, false);
     EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result);
     if (c.result == play) {
         EXPECT_EQ(options.games_wanted, c.games_wanted);
@@ -50,19 +48,20 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     EXPECT_EQ(options.debug_level, c.debug);
     EXPECT_EQ(options.dice == dice_source::typed, c.typed_dice);
     EXPECT_EQ(options.paced, c.paced);
-    EXPECT_EQ(debug_level, 2) << "reading the options sets no switch";
-    EXPECT_FALSE(paced_play);
 }
 
-TEST(Options, SwitchesAreSetFromTheOptions)
+// The run takes its debug level from the options: at 3 the first search
+// dumps the positions it scores on rows 21 to 23, a key each, until the
+// keys run out.
+TEST(Options, TheRunTakesItsDebugLevelFromTheOptions)
 {
-    const switches_scope switches;
-    apply_switches(command_options{.debug_level = 3, .paced = true});
-    EXPECT_EQ(debug_level, 3);
-    EXPECT_TRUE(paced_play);
-    apply_switches(command_options{});
-    EXPECT_EQ(debug_level, 0);
-    EXPECT_FALSE(paced_play);
+    for (const int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        fresh_console("kkkk");
+        const run_totals totals = run_match(command_options{.games_wanted = 1, .debug_level = level});
+        EXPECT_EQ(row_trimmed(21).empty(), level == 0);
+        EXPECT_EQ(totals.games_played, level == 0 ? 1 : 0);
+    }
 }
 
 // The values that follow -L (the level, 1 or 2) and -m or --match (the
@@ -147,8 +146,8 @@ TEST(Options, EngineModeTakesOnlyTheLevel)
     }
 }
 
-// -T or --tutor turns the tutor on (it has no place in the engine mode),
-// once the switches are applied.
+// -T or --tutor turns the tutor on (it has no place in the engine mode);
+// the run's view takes it from the options.
 TEST(Options, TutorFromTheCommandLine)
 {
     const struct {
@@ -169,12 +168,8 @@ TEST(Options, TutorFromTheCommandLine)
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         SCOPED_TRACE(c.args.empty() ? "none" : c.args[0]);
         command_options options;
-        const switches_scope switches;
         EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result);
         EXPECT_EQ(options.tutor, c.tutor);
-        EXPECT_FALSE(tutor_on) << "reading the options sets no switch";
-        apply_switches(options);
-        EXPECT_EQ(tutor_on, c.tutor);
     }
 }
 

@@ -10,8 +10,6 @@
 #include "ui/board_display.h"
 #include "ui/command.h"
 #include "ui/help.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "ui_support.h"
 
 namespace {
@@ -26,7 +24,6 @@ protected:
         fresh_console();
         show_position(starting_board());
     }
-    const switches_scope switches;  // debug level 0 for each test, and back after it
     lent_turn g;
 };
 
@@ -83,7 +80,7 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
         const std::uint32_t dice_before = g.state.dice.state;
         EXPECT_EQ(g.command(c.text), c.result);
         EXPECT_EQ(g.state.dice.state, dice_before) << "a draw from the game's random stream";
-        EXPECT_EQ(debug_level, 0);
+        EXPECT_EQ(g.debug_level, 0);
         EXPECT_TRUE(same_board(board, before));
         if (c.answer == nullptr) {
             EXPECT_TRUE(same_screen_except(screen_before, -1));
@@ -97,7 +94,7 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
 TEST_F(Command, TextIsLoweredInPlace)
 {
     g.command("HeLLo 12/5");
-    EXPECT_STREQ(g.pre_command, "hello 12/5");
+    EXPECT_STREQ(g.typed_line, "hello 12/5");
 }
 
 TEST_F(Command, QuitDialogue)
@@ -121,7 +118,7 @@ TEST_F(Command, QuitDialogue)
             EXPECT_EQ(row_trimmed(20), "Do you really want to quit?");
         } else {
             EXPECT_EQ(row_trimmed(20), "Well ok then!");
-            EXPECT_STREQ(g.pre_command, "");
+            EXPECT_STREQ(g.typed_line, "");
         }
     }
     // No key left: not a yes; the end of input ends the run instead.
@@ -206,7 +203,7 @@ TEST_F(Command, WordsOfTheMovePrompt)
         EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_board(board, before));
         if (c.row < 0) {
-            EXPECT_STREQ(g.pre_command, c.text) << "a move is left as typed";
+            EXPECT_STREQ(g.typed_line, c.text) << "a move is left as typed";
             EXPECT_TRUE(same_screen_except(screen_before, -1));
         } else {
             EXPECT_EQ(row_trimmed(c.row).rfind(c.answer, 0), 0u) << row_trimmed(c.row);
@@ -234,7 +231,7 @@ TEST_F(Command, HintAndTutorAtTheRollPrompt)
         const std::uint32_t dice_before = g.state.dice.state;
         EXPECT_EQ(g.command(c.text), ask_again);
         EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW).rfind(c.answer, 0), 0u) << row_trimmed(SHOWN_FIRST_ROW);
-        EXPECT_EQ(tutor_on, c.tutor);
+        EXPECT_EQ(g.tutor_on, c.tutor);
         EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_board(board, before));
     }
@@ -290,7 +287,7 @@ TEST_F(Command, DoubleWordsNameTheOffer)
         EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_screen_except(screen_before, -1));
         EXPECT_EQ(scripted_input_left(), 1u);
-        EXPECT_EQ(debug_level, 0);
+        EXPECT_EQ(g.debug_level, 0);
     }
 }
 
@@ -299,13 +296,13 @@ TEST_F(Command, DebugCyclesThroughFourLevels)
     for (int expected : {1, 2, 3, 0, 1}) {
         put_text(18, 0, std::string(70, '#').c_str(), 7);
         EXPECT_EQ(g.command("debug"), ask_again);
-        EXPECT_EQ(debug_level, expected);
+        EXPECT_EQ(g.debug_level, expected);
         EXPECT_EQ(row_trimmed(18), "debug = " + std::to_string(expected)) << "the rest of the row is cleared";
         EXPECT_EQ(cell_attr(18, 0), 13);
     }
-    set_debug_level(7);  // as the command line may set it
+    g.debug_level = 7;  // as the command line may set it
     g.command("DEBUG");
-    EXPECT_EQ(debug_level, 0);
+    EXPECT_EQ(g.debug_level, 0);
 }
 
 TEST_F(Command, DebugDoesNotGoOnToLoad)
@@ -322,7 +319,7 @@ TEST_F(Command, LoadReplacesThePosition)
     show_position(starting_board());
     EXPECT_EQ(g.command("load"), command_result::loaded);
     EXPECT_TRUE(same_board(g.loaded, make_board({{1, 2, 0}, {24, 0, 2}})));
-    EXPECT_STREQ(g.pre_command, "");
+    EXPECT_STREQ(g.typed_line, "");
     // The rest of the input is left for the next prompt.
     EXPECT_EQ(scripted_input_left(), 5u);
     // The empty board picture was drawn again, then the checkers.

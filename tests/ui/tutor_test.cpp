@@ -12,7 +12,7 @@
 #include "ui/help.h"
 #include "ui/layout.h"
 #include "ui/notation.h"
-#include "ui/settings_testing.h"
+#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {
@@ -61,12 +61,12 @@ std::string as_played_by(colour_code side, const char* white_text)
 
 class Tutor : public ::testing::Test {
 protected:
-    const switches_scope switches;  // the tutor back off after each test
+    run_view view;  // the run's: the tutor off unless a test turns it on
 };
 
 TEST_F(Tutor, QuestionsACostlyMoveAndLetsAGoodOneThrough)
 {
-    set_tutor(true);
+    view.tutor_on = true;
     for (const colour_code side : {WHITE, BLACK}) {
         for (const move_case& c : move_cases) {
             for (const char* key : {"n", "y"}) {
@@ -77,7 +77,7 @@ TEST_F(Tutor, QuestionsACostlyMoveAndLetsAGoodOneThrough)
                 put_text(PROMPT_ROW, 0, ("Your move: " + text).c_str(), ATTR_TEXT);
                 const screen_model before = screen();
                 const table_state s = opening(side);
-                const bool played = tutor_allows_move(s, read(s, text));
+                const bool played = tutor_allows_move(s, read(s, text), view);
                 if (!c.questioned) {
                     EXPECT_TRUE(played);
                     EXPECT_EQ(scripted_input_left(), 1u) << "no key read";
@@ -105,8 +105,8 @@ TEST_F(Tutor, OffItLetsEverythingThrough)
 {
     fresh_console("n");
     const table_state s = opening(WHITE);
-    EXPECT_TRUE(tutor_allows_move(s, read(s, "13/6 8/4")));
-    EXPECT_TRUE(tutor_allows_cube(s, cube_choice::double_it));
+    EXPECT_TRUE(tutor_allows_move(s, read(s, "13/6 8/4"), view));
+    EXPECT_TRUE(tutor_allows_cube(s, cube_choice::double_it, view));
     EXPECT_EQ(scripted_input_left(), 1u);
 }
 
@@ -121,7 +121,7 @@ board_array race(int last)
 
 TEST_F(Tutor, QuestionsCostlyCubeDecisions)
 {
-    set_tutor(true);
+    view.tutor_on = true;
     const struct {
         const char* name;
         board_array position;  // Black on roll, the doubler
@@ -149,7 +149,7 @@ TEST_F(Tutor, QuestionsCostlyCubeDecisions)
         s.on_roll = BLACK;
         s.cube_owner = c.owner;
         s.cube_value = c.owner == CUBE_CENTRED ? 1 : 2;
-        EXPECT_EQ(tutor_allows_cube(s, c.choice), c.verdict == nullptr);
+        EXPECT_EQ(tutor_allows_cube(s, c.choice, view), c.verdict == nullptr);
         if (c.verdict == nullptr) {
             EXPECT_EQ(scripted_input_left(), 1u);
             continue;
