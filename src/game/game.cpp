@@ -85,7 +85,7 @@ match_state match_of_game(const run_settings& settings, const run_totals& totals
 
 turn_context context_of(game_state& g)
 {
-    return turn_context{g.turn_line, g.t, g.t.dice(), g.settings.flip_display, g.view.debug_level, g.view.tutor_on};
+    return turn_context{g.turn_line, g.t, g.t.dice(), g.settings.flip_display, g.view.debug_level, g.view.tutor_on, g.view.notes};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -355,12 +355,12 @@ table play_from(const run_settings& settings, const run_totals& totals, random_s
     tell(hooks.game_started, game_start_event{match.score[code_of(WHITE)], match.score[code_of(BLACK)],
                                               match.length > 0 && match.games == 0});
     g.search_watch = hooks.search;
-    set_help_note(g.person_plays());
+    g.view.notes.help = g.person_plays();
     if (totals.games_played > 0)
         std::snprintf(g.tally.text, sizeof g.tally.text, "Played %d games, white wins %d, black wins %d.",
                       static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
                       static_cast<int>(totals.black_points));
-    show_new_game(settings.flip_display, g.tally, g.view.debug_level);
+    show_new_game(settings.flip_display, g.tally, g.view.debug_level, g.view.notes);
     g.view.pace.start_turn(g.person_plays(), false);  // the opening roll is nobody's turn
     opening_roll(g);
     tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});

@@ -62,9 +62,11 @@ const char* play_one_game(const run_settings& settings, run_totals& totals, rand
     const table end = play(settings, totals, dice, hooks, view);
     const char* message = score_game(end.state(), totals);
     ++totals.games_played;
-    match_state shown = totals.match;
-    shown.crawford = false;  // that is the next game's, if any
-    set_match_notes(shown);
+    if (view != nullptr) {
+        view->notes.match = totals.match;
+        view->notes.match.crawford = false;  // that is the next game's, if any
+        show_notes(view->notes);
+    }
     show_game_worth(winner_of(end.state().result), end.state().points_won);
     if (hooks.won)
         hooks.won(win_event{winner_of(end.state().result), end.state().points_won});
@@ -136,7 +138,8 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
 {
     random_stream dice = settings.dice_stream;
     for (;;) {
-        set_match_notes(totals.match);
+        view.notes.match = totals.match;
+        show_notes(view.notes);
         const char* message = play_one_game(settings, totals, dice, hooks, &view);
         const bool match_ended = match_over(totals.match);
         if (match_ended)
@@ -173,7 +176,7 @@ run_totals run_match(const command_options& options, const game_hooks& hooks)
         settings.match_length = options.match_length;
         if (hooks.run_started)
             hooks.run_started(settings);
-        run_view view{pacer(options.paced), options.debug_level, options.tutor};
+        run_view view{pacer(options.paced), options.debug_level, options.tutor, side_notes{}};
         match_loop(settings, totals, hooks, view);
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way does not count.

@@ -68,7 +68,7 @@ int display_position(int point, bool flip)
 
 }  // namespace
 
-void draw_board(bool flip, const board_array& shown)
+void draw_board(bool flip, const board_array& shown, const side_notes& notes)
 {
     if (!screen_drawn())
         return;
@@ -83,7 +83,8 @@ void draw_board(bool flip, const board_array& shown)
         draw_point_number(0, i <= 6 ? 4 * i - 2 : 4 * i + 6, flip ? i + 12 : i);
     for (int i = 13; i <= 24; ++i)
         draw_point_number(16, i >= 19 ? 4 * (25 - i) - 2 : 4 * (25 - i) + 6, flip ? i - 12 : i);
-    show_side_notes(shown);
+    show_pip_counts(shown);
+    show_notes(notes);
 }
 
 void draw_cube(cube_owner_code owner, int value, bool flip)
@@ -178,7 +179,7 @@ void move_checker(board_array& shown, int from, int to, colour_code colour, bool
     draw_checker(shown, from, colour, false, flip, marked);
     place_piece(shown, from, to, colour);
     draw_checker(shown, to, colour, true, flip, marked);
-    show_side_notes(shown);
+    show_pip_counts(shown);
 }
 
 void show_move(const board_array& before, const checker_move& m, bool flip, pacer& pace, int debug_level)
@@ -210,7 +211,7 @@ void show_checkers(const board_array& from, const board_array& to, bool flip, in
                 for (int n = was + 1; drawing && n <= now; ++n)
                     draw_checker_at(point, colour, n, true, flip, marked);
             }
-    show_side_notes(to);
+    show_pip_counts(to);
 }
 
 void show_set_up_position(bool flip, int debug_level)

@@ -7,6 +7,7 @@
 #include "engine/move.h"
 #include "ui/layout.h"
 #include "ui/pace.h"
+#include "ui/side_notes.h"
 
 constexpr int ATTR_WHITE_CHECKER = 7;
 constexpr int ATTR_BLACK_CHECKER = 6;
@@ -17,8 +18,8 @@ constexpr int GLYPH_BLACK = 1;  // outlined smiling face
 inline int message_row(colour_code colour) { return colour == WHITE ? WHITE_MESSAGE_ROW : BLACK_MESSAGE_ROW; }
 
 // Clears the screen and draws the empty board and the two dice boxes, with
-// the pip counts of `shown` beside it.
-void draw_board(bool flip, const board_array& shown);
+// the pip counts of `shown` and the run's notes beside it.
+void draw_board(bool flip, const board_array& shown, const side_notes& notes);
 
 // Draws the cube at its owner's place; a code other than a colour's is centred.
 void draw_cube(cube_owner_code owner, int value, bool flip);

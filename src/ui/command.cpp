@@ -204,7 +204,7 @@ enum class load_end { cancelled, loaded, refused };
 // no longer apply), the checkers, the cube.
 void draw_anew(const turn_context& c, const board_array& loaded)
 {
-    draw_board(c.flip_display, loaded);
+    draw_board(c.flip_display, loaded, c.notes);
     show_checkers(board_array{}, loaded, c.flip_display, c.debug_level);
     draw_cube(c.game.state().cube_owner, c.game.state().cube_value, c.flip_display);
 }

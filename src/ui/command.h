@@ -7,6 +7,7 @@
 #include "engine/game_codes.h"
 #include "engine/table.h"
 #include "ui/command_buffer.h"
+#include "ui/side_notes.h"
 
 // What play lends the interpreter for one call: the game to read, the line
 // typed, and the game's random stream, which the faces "forceroll" shows
@@ -18,6 +19,7 @@ struct turn_context {
     bool flip_display;
     int& debug_level;      // the run's: the "debug" command changes it
     bool& tutor_on;        // the run's: the "tutor" command switches it
+    const side_notes& notes;  // the run's notes beside the board, drawn again with it after a load
     board_array loaded{};  // the position a load ended with (command_result::loaded)
 
     colour_code turn() const { return game.state().on_roll; }

@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "ui/pace.h"
+#include "ui/side_notes.h"
 
 // The run makes it from the command line (-W, -D, -T) and lends it to each
 // game, which hands on to the screen what it needs: the pace to what holds
@@ -17,6 +18,9 @@ struct run_view {
     // -T, and the "tutor" command at either prompt: the tutor questions a
     // person's costly move or cube decision before it is played.
     bool tutor_on = false;
+    // What stands beside the board besides the pip counts: the note on help
+    // and the match, its score and the Crawford game.
+    side_notes notes;
 };
 
 // The white, black and hits counters of every point on the dump rows.

@@ -14,9 +14,6 @@ namespace {
 
 constexpr int NOTES_WIDTH = SCREEN_COLS - NOTES_COL;
 
-bool help_note_shown = false;
-match_state match_shown{};
-
 // One note on its row, over whatever an earlier note left there. A note
 // wider than the column (the largest scores) starts further left, where
 // the board's frame still leaves room.
@@ -29,31 +26,22 @@ void put_note(int row, const char* text)
     put_text(row, column, padded, ATTR_TEXT);
 }
 
-void show_match_notes()
+void show_match_notes(const match_state& match)
 {
-    if (match_shown.length == 0)
+    if (match.length == 0)
         return;
     char text[48];
-    std::snprintf(text, sizeof text, "Match to %d", match_shown.length);
+    std::snprintf(text, sizeof text, "Match to %d", match.length);
     put_note(MATCH_NOTE_ROW, text);
-    std::snprintf(text, sizeof text, "White %d  Black %d", static_cast<int>(match_shown.score[code_of(WHITE)]),
-                  static_cast<int>(match_shown.score[code_of(BLACK)]));
+    std::snprintf(text, sizeof text, "White %d  Black %d", static_cast<int>(match.score[code_of(WHITE)]),
+                  static_cast<int>(match.score[code_of(BLACK)]));
     put_note(SCORE_NOTE_ROW, text);
-    put_note(CRAWFORD_NOTE_ROW, match_shown.crawford ? "Crawford game" : "");
+    put_note(CRAWFORD_NOTE_ROW, match.crawford ? "Crawford game" : "");
 }
 
 }  // namespace
 
-void set_help_note(bool shown) { help_note_shown = shown; }
-
-void set_match_notes(const match_state& m)
-{
-    match_shown = m;
-    if (screen_drawn())
-        show_match_notes();
-}
-
-void show_side_notes(const board_array& shown)
+void show_pip_counts(const board_array& shown)
 {
     if (!screen_drawn())
         return;
@@ -63,8 +51,14 @@ void show_side_notes(const board_array& shown)
     put_text(PIPS_ROW, NOTES_COL, text, ATTR_TEXT);
     std::snprintf(text, sizeof text, "Black pips: %3d", pips.black);
     put_text(PIPS_ROW + 1, NOTES_COL, text, ATTR_TEXT);
-    show_match_notes();
-    if (help_note_shown)
+}
+
+void show_notes(const side_notes& notes)
+{
+    if (!screen_drawn())
+        return;
+    show_match_notes(notes.match);
+    if (notes.help)
         put_text(HELP_NOTE_ROW, NOTES_COL, "Type ? for help", ATTR_TEXT);
 }
 

@@ -19,17 +19,19 @@ constexpr int SCORE_NOTE_ROW = 8;      // "White 6  Black 2", between the dice b
 constexpr int CRAWFORD_NOTE_ROW = 14;  // "Crawford game", under the lower dice box
 constexpr int WORTH_NOTE_ROW = 17;     // "White won 4 points", below the board's edge
 
-// Whether the note on help shows: in a game with a person, not in self-play.
-void set_help_note(bool shown);
+// The notes a run shows beside the board besides the pip counts; the run
+// keeps them (in its view) from game to game.
+struct side_notes {
+    bool help = false;     // "Type ? for help": in a game with a person, not in self-play
+    match_state match{};   // length 0: money play, no match notes; `crawford`: "Crawford game"
+};
 
-// The match the notes show from now on (its length 0: money play, no match
-// notes), drawn at once where the board is on the screen. Its `crawford`
-// says whether "Crawford game" shows.
-void set_match_notes(const match_state& m);
+// Draws the pip counts of `shown`, the position the board picture shows.
+void show_pip_counts(const board_array& shown);
 
-// Draws the pip counts of `shown`, the position the board picture shows,
-// the match's notes and the note on help when they show.
-void show_side_notes(const board_array& shown);
+// Draws the match's notes and the note on help, where they show, if the
+// board is on the screen.
+void show_notes(const side_notes& notes);
 
 // At a game's end: "White won 4 points".
 void show_game_worth(colour_code winner, std::int32_t points);

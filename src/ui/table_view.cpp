@@ -9,9 +9,9 @@
 #include "ui/layout.h"
 #include "ui/pace.h"
 
-void show_new_game(bool flip, const tally_line& tally, int debug_level)
+void show_new_game(bool flip, const tally_line& tally, int debug_level, const side_notes& notes)
 {
-    draw_board(flip, board_array{});
+    draw_board(flip, board_array{}, notes);
     draw_cube(CUBE_CENTRED, 1, flip);
     show_set_up_position(flip, debug_level);
     if (tally.text[0] != '\0')

@@ -7,6 +7,7 @@
 #include "screen/console.h"
 #include "ui/command_buffer.h"
 #include "ui/pace.h"
+#include "ui/side_notes.h"
 
 // The tally before the second and later games ("" for the first), shown on
 // its row and put back whenever the rows below the prompt are cleared.
@@ -16,7 +17,7 @@ struct tally_line {
 
 // Draws the board anew for a game: the frame, the cube centred at 1, the
 // starting position laid out checker by checker, and the tally.
-void show_new_game(bool flip, const tally_line& tally, int debug_level);
+void show_new_game(bool flip, const tally_line& tally, int debug_level, const side_notes& notes);
 
 // The rows below the prompt: what a command showed there (help, a hint, a
 // dump) and the wrapped tail of a long typed line go once the prompt is

@@ -22,8 +22,6 @@ ALLOWED = {
     ("screen/ending_signal.cpp", "the_step"): "the step a handler of an ending signal takes before the program ends",
     ("screen/ending_signal.cpp", "step_taken"): "that step taken once, even when a second signal arrives",
     ("game/record_signal.cpp", "kept"): "the record's text kept ready for a signal's handler to write",
-    ("ui/side_notes.cpp", "help_note_shown"): "whether the side notes show the help note (a person plays)",
-    ("ui/side_notes.cpp", "match_shown"): "the match the side notes show (length, score, Crawford game)",
 }
 
 WARNING = re.compile(r"^(.*?):\d+:\d+: warning: variable '([^']+)' is non-const and globally accessible")

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(BoardPicture, StartingPositionIsDrawnCheckerByChecker)
 {
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     show_set_up_position(false, 0);
     // Every checker is on the screen: five White on 6 at column 23, two Black on 1 at column 3.
     for (int row = 2; row <= 6; ++row)
@@ -34,7 +34,7 @@ TEST_F(BoardPicture, StartingPositionIsDrawnCheckerByChecker)
     // The picture, pip counts included, is that of the starting position.
     const screen_model set_up = screen();
     fresh_console();
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     for (int p = 0; p < BOARD_POINTS; ++p)
         for (colour_code colour : {WHITE, BLACK})
             add(p, colour, count_of(starting_board()[static_cast<std::size_t>(p)], colour), false);
@@ -46,25 +46,25 @@ TEST_F(BoardPicture, StartingPositionIsDrawnCheckerByChecker)
 
     // At debug level 4 each of the 30 checkers waits for a key as it is drawn.
     fresh_console(std::string(31, 'k').c_str());
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     show_set_up_position(false, 4);
     EXPECT_EQ(scripted_input_left(), 1u);
 }
 
 TEST_F(BoardPicture, PointNumbersInBothOrientations)
 {
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     EXPECT_EQ(row_text(0, 0, 56), "   1   2   3   4   5   6           7   8   9  10  11  12");
     EXPECT_EQ(row_text(16, 0, 56), "  24  23  22  21  20  19          18  17  16  15  14  13");
     EXPECT_EQ(cell_attr(0, 3), 4);
-    draw_board(true, board);
+    draw_board(true, board, side_notes{});
     EXPECT_EQ(row_text(0, 0, 56), "  13  14  15  16  17  18          19  20  21  22  23  24");
     EXPECT_EQ(row_text(16, 0, 56), "  12  11  10   9   8   7           6   5   4   3   2   1");
 }
 
 TEST_F(BoardPicture, FrameAndDiceBoxes)
 {
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     struct glyph {
         int row, col, ch, attr;
     };
@@ -92,7 +92,7 @@ TEST_F(BoardPicture, CubePlaces)
         {1, 64, 0, 12, "\xB3" "64 \xB3"}, {1, 8, 1, 2, "\xB3 8 \xB3"}, {5, 4, 1, 7, "\xB3 4 \xB3"},
     };
     for (const cube_case& c : cases) {
-        draw_board(false, board);
+        draw_board(false, board, side_notes{});
         draw_cube(CUBE_CENTRED, 32, false);
         draw_cube(static_cast<cube_owner_code>(c.owner), c.value, c.flip != 0);
         for (int place : {2, 7, 12}) {
@@ -112,7 +112,7 @@ TEST_F(BoardPicture, CubePlaces)
 
 TEST_F(BoardPicture, StacksGrowInThreeLayers)
 {
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     add(6, WHITE, 16, 0);
     for (int row = 2; row <= 6; ++row)
         EXPECT_EQ(cell_char(row, 23), 2) << row;
@@ -148,7 +148,7 @@ TEST_F(BoardPicture, PlacesInBothOrientations)
     };
     for (const place_case& c : cases) {
         fresh_console();
-        draw_board(c.flip != 0, board);
+        draw_board(c.flip != 0, board, side_notes{});
         add(c.point, c.colour, c.count, c.flip);
         const int glyph = c.colour == WHITE ? 2 : 1;
         EXPECT_EQ(cell_char(c.row, c.col), glyph) << c.point << " flip " << c.flip;
@@ -159,7 +159,7 @@ TEST_F(BoardPicture, PlacesInBothOrientations)
 
 TEST_F(BoardPicture, BarHoldsSixAndHitsShowThere)
 {
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     add(0, BLACK, 7, 0);
     EXPECT_EQ(cell_char(5, 29), 1);
     EXPECT_EQ(cell_char(6, 29), 1);
@@ -171,7 +171,7 @@ TEST_F(BoardPicture, BarHoldsSixAndHitsShowThere)
 
 TEST_F(BoardPicture, BearingOffErasesAndDrawsNothing)
 {
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     add(22, BLACK, 1, 0);
     add(3, WHITE, 1, 0);
     move_checker(board, 22, 27, BLACK, 0);
@@ -190,7 +190,7 @@ TEST_F(BoardPicture, BearingOffErasesAndDrawsNothing)
 TEST_F(BoardPicture, DebugLevelFourMarksAndWaitsForEachChecker)
 {
     fresh_console("abc");
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     move_checker(board, -1, 6, WHITE, false, 4);
     EXPECT_EQ(scripted_input_left(), 2u);
     move_checker(board, 6, 5, WHITE, false, 4);  // an erase and a draw, each marked

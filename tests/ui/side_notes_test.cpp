@@ -13,7 +13,6 @@ namespace {
 class SideNotes : public ::testing::Test {
 protected:
     void SetUp() override { fresh_console(); }
-    void TearDown() override { set_match_notes(match_state{}); }
 
     // The notes' part of a row, from the column before them to the edge.
     static std::string notes_of(int row) { return row_text(row, NOTES_COL - 1); }
@@ -29,8 +28,9 @@ TEST_F(SideNotes, TheMatchAndAGamesWorth)
     m.score[code_of(WHITE)] = 6;
     m.score[code_of(BLACK)] = 2;
     m.crawford = true;
-    set_match_notes(m);
-    draw_board(false, board);
+    side_notes notes;
+    notes.match = m;
+    draw_board(false, board, notes);
     EXPECT_EQ(notes_of(MATCH_NOTE_ROW), " Match to 7         ");
     EXPECT_EQ(notes_of(SCORE_NOTE_ROW), " White 6  Black 2   ");
     EXPECT_EQ(notes_of(CRAWFORD_NOTE_ROW), " Crawford game      ");
@@ -38,7 +38,8 @@ TEST_F(SideNotes, TheMatchAndAGamesWorth)
     m.crawford = false;
     m.score[code_of(BLACK)] = 196;
     m.score[code_of(WHITE)] = 198;
-    set_match_notes(m);
+    notes.match = m;
+    show_notes(notes);
     show_game_worth(BLACK, 192);
     EXPECT_EQ(notes_of(SCORE_NOTE_ROW), "White 198  Black 196");
     EXPECT_EQ(notes_of(CRAWFORD_NOTE_ROW), std::string(20, ' '));
@@ -46,9 +47,17 @@ TEST_F(SideNotes, TheMatchAndAGamesWorth)
     EXPECT_EQ(row_text(SCORE_NOTE_ROW, 0, NOTES_COL - 1).find_first_not_of(" \xba"), std::string::npos)
         << "the board's frame and the gap beside it";
 
+    // The note on help, in a game with a person, goes with the board too;
+    // a checker moved redraws the pip counts and leaves the notes.
+    notes.help = true;
+    draw_board(false, board, notes);
+    EXPECT_EQ(notes_of(HELP_NOTE_ROW), " Type ? for help    ");
+    move_checker(board, 6, 5, WHITE, false);
+    EXPECT_EQ(notes_of(HELP_NOTE_ROW), " Type ? for help    ");
+    EXPECT_EQ(notes_of(SCORE_NOTE_ROW), "White 198  Black 196");
+
     // Money play: no match notes, only the worth.
-    set_match_notes(match_state{});
-    draw_board(false, board);
+    draw_board(false, board, side_notes{});
     show_game_worth(WHITE, 1);
     EXPECT_EQ(notes_of(MATCH_NOTE_ROW), std::string(20, ' '));
     EXPECT_EQ(notes_of(SCORE_NOTE_ROW), std::string(20, ' '));

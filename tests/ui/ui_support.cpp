@@ -6,7 +6,7 @@
 void show_position(const board_array& b, bool flip)
 {
     board = board_array{};
-    draw_board(flip, board);
+    draw_board(flip, board, side_notes{});
     for (int p = 0; p < BOARD_POINTS; ++p) {
         for (int k = 0; k < b[p].white; ++k)
             move_checker(board, -1, p, WHITE, flip);

@@ -33,6 +33,7 @@ struct lent_turn {
     bool flip = false;
     int debug_level = 0;  // the run's, which the "debug" command changes
     bool tutor_on = false;  // the run's, which the "tutor" command switches
+    side_notes notes;       // the run's notes beside the board
     board_array loaded{};
 
     template <typename Call>
@@ -41,7 +42,7 @@ struct lent_turn {
         std::snprintf(typed_line, sizeof typed_line, "%s", text);
         state.points = board;
         table game(state);
-        turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
+        turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on, notes};
         try {
             const auto result = call(c);
             state.dice = game.state().dice;
