@@ -126,11 +126,13 @@ struct candidate_visitor {
 
 // Walks every candidate of `count` steps for the roll in `position` for
 // `colour` (count as a COUNT_DICE search found it), through `scorer` into
-// `collector`. Reports a long search through the hooks; the caller reports
-// the end.
+// `collector`; with move_orders::first_found, unless a hook watches every
+// candidate, a double's reordered moves are skipped. Reports a long search
+// through the hooks, by the number of candidates of every order; the caller
+// reports the end.
 template <typename Scorer, typename Collector>
 void walk_candidates(const board_array& position, colour_code colour, int die1, int die2, int count, Scorer& scorer,
-                     Collector& collector, const search_hooks& hooks)
+                     Collector& collector, const search_hooks& hooks, move_orders orders = move_orders::every)
 {
     if (count < 1 || count > roll_steps(die1, die2))
         return;
@@ -139,10 +141,15 @@ void walk_candidates(const board_array& position, colour_code colour, int die1, 
     if (hooks.candidate_observer || hooks.position_dump) {
         candidate_visitor<Scorer, Collector, true> visitor{colour, scorer, collector, hooks};
         walk_moves(b, die1, die2, count, visitor);
-    } else {
-        candidate_visitor<Scorer, Collector, false> visitor{colour, scorer, collector, hooks};
-        walk_moves(b, die1, die2, count, visitor);
+        return;
     }
+    candidate_visitor<Scorer, Collector, false> visitor{colour, scorer, collector, hooks};
+    walk_moves(b, die1, die2, count, visitor, orders);
+    // The skipped moves still count towards a long search.
+    if (orders == move_orders::first_found && die1 == die2 && hooks.progress &&
+        visitor.evaluated <= LONG_SEARCH_CANDIDATES &&
+        count_double_moves(b, die1, count, LONG_SEARCH_CANDIDATES + 1) > LONG_SEARCH_CANDIDATES)
+        hooks.progress(colour, search_progress::long_search);
 }
 
 // A choosing search with `scorer`: the first of the best, as a move and
@@ -152,8 +159,10 @@ template <typename Scorer>
 checker_move choose_first_best(const board_array& position, colour_code colour, int die1, int die2, int count,
                                Scorer& scorer, char* text, const search_hooks& hooks)
 {
+    // A score is the position's alone, and the first of equal scores stays:
+    // a later move to a position met before could never be kept.
     first_best<typename Scorer::score> best;
-    walk_candidates(position, colour, die1, die2, count, scorer, best, hooks);
+    walk_candidates(position, colour, die1, die2, count, scorer, best, hooks, move_orders::first_found);
     write_move_text(best.starts, best.dice, count, text);
     checker_move chosen;
     chosen.side = colour;

@@ -19,6 +19,22 @@ int count_dice(const board_array& position, colour_code colour, int die1, int di
     mover_board b;
     load_view(b, position, colour, false);
     dice_counter counter;
-    walk_moves(b, die1, die2, roll_steps(die1, die2), counter);
+    // A double's longest move is as long in the order of its starts.
+    walk_moves(b, die1, die2, roll_steps(die1, die2), counter, move_orders::first_found);
     return counter.count;
+}
+
+int count_double_moves(mover_board& b, int die, int steps, int limit)
+{
+    std::uint32_t legal = playable_starts(b, die);
+    if (steps == 1)
+        return std::popcount(legal);
+    int n = 0;
+    for (; legal != 0 && n < limit; legal &= legal - 1) {
+        const int p = std::countr_zero(legal);
+        const bool hit = apply_step(b, p, die);
+        n += count_double_moves(b, die, steps - 1, limit - n);
+        take_back_step(b, p, die, hit);
+    }
+    return n;
 }

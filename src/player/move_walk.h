@@ -33,6 +33,17 @@
 //   void move(const mover_board&, const int* starts, const int* dice, int length);
 //                                   // a move applied: the board is after it
 // Start points are in the mover's view (0 its bar, 1 to 24 towards home).
+//
+// The walk may skip the moves that only reorder a double's steps. Every
+// step of a double has the same die, so the steps of a legal move, taken in
+// the order of their starts (from the bar towards home), are a legal move
+// too and reach the same position with the same hits: each point still has
+// a checker when its turn comes (whatever arrived there started farther
+// back), a checker left behind would have barred the bearing off in the
+// first order as well, and every landing is the same. That order is the
+// smallest in the walk's, so the first move the walk meets to each position
+// of a double is one whose starts never go back towards the bar, and only
+// those are walked.
 #pragma once
 
 #include <bit>
@@ -81,14 +92,15 @@ template <typename Visitor>
     }
 }
 
-// Walks the sequences from step `depth` on; true when a lengths-only walk
-// has reached the length asked for and ends.
-template <int depth, typename Visitor>
-bool walk_from(mover_board& b, Visitor& visitor, const int* dice, int* starts, int steps)
+// Walks the sequences from step `depth` on, with starts in `allowed`; true
+// when a lengths-only walk has reached the length asked for and ends. With
+// `in_order` (a double) a step starts no nearer the bar than the step before.
+template <int depth, bool in_order, typename Visitor>
+bool walk_from(mover_board& b, Visitor& visitor, const int* dice, int* starts, int steps, std::uint32_t allowed)
 {
     constexpr int length = depth + 1;
     const int die = dice[depth];
-    std::uint32_t legal = playable_starts(b, die);
+    std::uint32_t legal = playable_starts(b, die) & allowed;
     if (legal == 0)
         return false;
     if constexpr (Visitor::LENGTHS_ONLY) {
@@ -105,7 +117,8 @@ bool walk_from(mover_board& b, Visitor& visitor, const int* dice, int* starts, i
             if constexpr (!Visitor::LENGTHS_ONLY)
                 starts[depth] = p;
             const bool hit = apply_step(b, p, die);
-            const bool stopped = walk_from<depth + 1>(b, visitor, dice, starts, steps);
+            const std::uint32_t next = in_order ? ~step_rules::below(p) : ~0u;
+            const bool stopped = walk_from<depth + 1, in_order>(b, visitor, dice, starts, steps, next);
             take_back_step(b, p, die, hit);
             if (Visitor::LENGTHS_ONLY && stopped)
                 return true;
@@ -126,23 +139,42 @@ struct applied_move_visitor {
     void quiet_step(const mover_board&, const node&, int, int, const int*, const int*, int) const {}
 };
 
+// Which moves of a roll a walk visits.
+enum class move_orders {
+    every,        // every legal sequence of steps
+    first_found,  // of a double's moves to one position, only the first met
+};
+
 // Walks every move of `steps` steps for the roll on `b` through `visitor`,
 // in both orders of a non-double's dice (a lengths-only visitor: every
 // sequence up to the first of `steps` steps). `b` is left as it was.
 template <typename Visitor>
-void walk_moves(mover_board& b, int die1, int die2, int steps, Visitor& visitor)
+void walk_moves(mover_board& b, int die1, int die2, int steps, Visitor& visitor,
+                move_orders orders = move_orders::every)
 {
     if (steps < 1 || steps > roll_steps(die1, die2))
         return;
     int dice[4];
     int starts[4];
-    const int passes = die1 == die2 ? 1 : 2;
-    for (int pass = 0; pass < passes; ++pass) {
+    if (die1 == die2) {
+        fill_dice_slots(dice, die1, die2, 0);
+        if (orders == move_orders::first_found)
+            move_walk_detail::walk_from<0, true>(b, visitor, dice, starts, steps, ~0u);
+        else
+            move_walk_detail::walk_from<0, false>(b, visitor, dice, starts, steps, ~0u);
+        return;
+    }
+    for (int pass = 0; pass < 2; ++pass) {
         fill_dice_slots(dice, die1, die2, pass);
-        if (move_walk_detail::walk_from<0>(b, visitor, dice, starts, steps))
+        if (move_walk_detail::walk_from<0, false>(b, visitor, dice, starts, steps, ~0u))
             return;
     }
 }
+
+// How many moves of `steps` steps with `die` on every step the walk of every
+// order visits on `b`, counted up to `limit` (a double's moves that the walk
+// of the first found skips are counted too). `b` is left as it was.
+int count_double_moves(mover_board& b, int die, int steps, int limit);
 
 // How many dice the roll lets `colour` use in `position`: the length of
 // the longest sequence of steps in either order of the dice (the walk with a
