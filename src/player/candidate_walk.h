@@ -147,9 +147,11 @@ void walk_candidates(const board_array& position, colour_code colour, int die1, 
     walk_moves(b, die1, die2, count, visitor, orders);
     // The skipped moves still count towards a long search.
     if (orders == move_orders::first_found && die1 == die2 && hooks.progress &&
-        visitor.evaluated <= LONG_SEARCH_CANDIDATES &&
-        count_double_moves(b, die1, count, LONG_SEARCH_CANDIDATES + 1) > LONG_SEARCH_CANDIDATES)
-        hooks.progress(colour, search_progress::long_search);
+        visitor.evaluated <= LONG_SEARCH_CANDIDATES) {
+        rules_board rules = rules_of(b);
+        if (count_double_moves(rules, die1, count, LONG_SEARCH_CANDIDATES + 1) > LONG_SEARCH_CANDIDATES)
+            hooks.progress(colour, search_progress::long_search);
+    }
 }
 
 // A choosing search with `scorer`: the first of the best, as a move and

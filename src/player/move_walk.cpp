@@ -2,6 +2,10 @@
 // told only the lengths that can be played.
 #include "player/move_walk.h"
 
+#include <cstring>
+
+#include "engine/side_frame.h"
+
 namespace {
 
 // The longest sequence; the walk ends at the first that uses the whole roll.
@@ -12,19 +16,36 @@ struct dice_counter {
     void playable(int length) { count = length > count ? length : count; }
 };
 
+template <colour_code Colour>
+rules_board rules_in(const board_array& position)
+{
+    using f = side_frame<Colour>;
+    const side_masks masks = masks_in<Colour>(position);
+    rules_board b{{}, masks.own, masks.blocked};
+    for (int i = step_rules::BAR; i <= step_rules::LAST_POINT; ++i)
+        b.mine[i] = static_cast<std::int8_t>(f::mine(position, i));
+    return b;
+}
+
 }  // namespace
+
+rules_board rules_of(const mover_board& b)
+{
+    rules_board r{{}, mover_detail::own_mask(b.mine_masks), b.blocked};
+    std::memcpy(r.mine, b.mine, sizeof r.mine);
+    return r;
+}
 
 int count_dice(const board_array& position, colour_code colour, int die1, int die2)
 {
-    mover_board b;
-    load_view(b, position, colour, false);
+    rules_board b = colour == BLACK ? rules_in<BLACK>(position) : rules_in<WHITE>(position);
     dice_counter counter;
     // A double's longest move is as long in the order of its starts.
     walk_moves(b, die1, die2, roll_steps(die1, die2), counter, move_orders::first_found);
     return counter.count;
 }
 
-int count_double_moves(mover_board& b, int die, int steps, int limit)
+int count_double_moves(rules_board& b, int die, int steps, int limit)
 {
     std::uint32_t legal = playable_starts(b, die);
     if (steps == 1)

@@ -65,6 +65,43 @@ inline void fill_dice_slots(int* dice, int die1, int die2, int pass)
 // The most steps a roll can give: four for a double, two otherwise.
 constexpr int roll_steps(int die1, int die2) { return die1 == die2 ? 4 : 2; }
 
+// What the rules of a step read and no more: the mover's counts, the points
+// it holds and the points the opponent blocks (hits change none of these).
+// The walks that only count are made on it rather than on a mover_board.
+struct rules_board {
+    std::int8_t mine[26];   // as in mover_board
+    std::uint32_t own;      // points 0..24 holding ours
+    std::uint32_t blocked;  // points 1..24 holding two or more enemy checkers
+};
+
+// The rules' part of a mover's board.
+rules_board rules_of(const mover_board& b);
+
+inline std::uint32_t playable_starts(const rules_board& b, int die)
+{
+    return step_rules::bar_rule_starts(b.mine[step_rules::BAR], step_rules::legal_starts(b.own, b.blocked, die));
+}
+
+// Applies a legal step; no hit is kept, so it answers false.
+inline bool apply_step(rules_board& b, int p, int die)
+{
+    if (--b.mine[p] == 0)
+        b.own &= ~step_rules::bit(p);
+    const int q = p + die;
+    if (q <= step_rules::LAST_POINT && b.mine[q]++ == 0)
+        b.own |= step_rules::bit(q);
+    return false;
+}
+
+inline void take_back_step(rules_board& b, int p, int die, bool)
+{
+    const int q = p + die;
+    if (q <= step_rules::LAST_POINT && --b.mine[q] == 0)
+        b.own &= ~step_rules::bit(q);
+    if (b.mine[p]++ == 0)
+        b.own |= step_rules::bit(p);
+}
+
 namespace move_walk_detail {
 
 // The board, the visitor, the dice slots of the pass, the starts so far and
@@ -95,8 +132,9 @@ template <typename Visitor>
 // Walks the sequences from step `depth` on, with starts in `allowed`; true
 // when a lengths-only walk has reached the length asked for and ends. With
 // `in_order` (a double) a step starts no nearer the bar than the step before.
-template <int depth, bool in_order, typename Visitor>
-bool walk_from(mover_board& b, Visitor& visitor, const int* dice, int* starts, int steps, std::uint32_t allowed)
+// A lengths-only walk may be made on a rules_board.
+template <int depth, bool in_order, typename Board, typename Visitor>
+bool walk_from(Board& b, Visitor& visitor, const int* dice, int* starts, int steps, std::uint32_t allowed)
 {
     constexpr int length = depth + 1;
     const int die = dice[depth];
@@ -148,8 +186,8 @@ enum class move_orders {
 // Walks every move of `steps` steps for the roll on `b` through `visitor`,
 // in both orders of a non-double's dice (a lengths-only visitor: every
 // sequence up to the first of `steps` steps). `b` is left as it was.
-template <typename Visitor>
-void walk_moves(mover_board& b, int die1, int die2, int steps, Visitor& visitor,
+template <typename Board, typename Visitor>
+void walk_moves(Board& b, int die1, int die2, int steps, Visitor& visitor,
                 move_orders orders = move_orders::every)
 {
     if (steps < 1 || steps > roll_steps(die1, die2))
@@ -174,7 +212,7 @@ void walk_moves(mover_board& b, int die1, int die2, int steps, Visitor& visitor,
 // How many moves of `steps` steps with `die` on every step the walk of every
 // order visits on `b`, counted up to `limit` (a double's moves that the walk
 // of the first found skips are counted too). `b` is left as it was.
-int count_double_moves(mover_board& b, int die, int steps, int limit);
+int count_double_moves(rules_board& b, int die, int steps, int limit);
 
 // How many dice the roll lets `colour` use in `position`: the length of
 // the longest sequence of steps in either order of the dice (the walk with a
