@@ -64,11 +64,10 @@ BENCHMARK(BM_EvalBlackStart);
 
 void choose(benchmark::State& state, const board_array& board, int d1, int d2)
 {
-    int count = 0;
+    const int count = counting_search(board, BLACK, d1, d2);
     char text[80];
-    search_black(board, d1, d2, COUNT_DICE, count, text);
     for (auto _ : state) {
-        search_black(board, d1, d2, CHOOSE_MOVE, count, text);
+        classic_search(board, BLACK, d1, d2, count, text);
         benchmark::DoNotOptimize(text);
     }
 }
@@ -88,16 +87,14 @@ BENCHMARK(BM_ChooseStart22)->Unit(benchmark::kMicrosecond);
 void BM_ChooseStart31(benchmark::State& state) { choose(state, starting_position(), 3, 1); }
 BENCHMARK(BM_ChooseStart31)->Unit(benchmark::kMicrosecond);
 
-// Mode 0 from the start for roll number `range(0)` of the 36.
+// The counting search from the start for roll number `range(0)` of the 36.
 void BM_CountStart(benchmark::State& state)
 {
     const board_array board = starting_position();
     const int d1 = static_cast<int>(state.range(0) / 6 + 1);
     const int d2 = static_cast<int>(state.range(0) % 6 + 1);
-    int count = 0;
-    char text[80];
     for (auto _ : state) {
-        search_black(board, d1, d2, COUNT_DICE, count, text);
+        const int count = counting_search(board, BLACK, d1, d2);
         benchmark::DoNotOptimize(count);
     }
     state.SetLabel(std::to_string(d1) + "-" + std::to_string(d2));

@@ -65,10 +65,7 @@ void count_required_dice(game_state& g)
 {
     add_search_display(g.search_watch);
     const table_state& s = g.now();
-    if (s.on_roll == WHITE)
-        search_white(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
-    else
-        search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
+    g.required_count = counting_search(s.points, s.on_roll, s.die1, s.die2, g.search_watch);
 }
 
 turn_context context_of(game_state& g)

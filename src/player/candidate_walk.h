@@ -125,7 +125,7 @@ struct candidate_visitor {
 };
 
 // Walks every candidate of `count` steps for the roll in `position` for
-// `colour` (count as a COUNT_DICE search found it), through `scorer` into
+// `colour` (count as the counting search found it), through `scorer` into
 // `collector`; with move_orders::first_found, unless a hook watches every
 // candidate, a double's reordered moves are skipped. Reports a long search
 // through the hooks, by the number of candidates of every order; the caller
@@ -174,6 +174,6 @@ checker_move choose_first_best(const board_array& position, colour_code colour, 
     if (hooks.progress)
         hooks.progress(colour, search_progress::finished);
     if (hooks.observer)
-        hooks.observer(search_call{colour, position, die1, die2, CHOOSE_MOVE, count, text});
+        hooks.observer(search_call{colour, position, die1, die2, search_task::choose_move, count, text});
     return chosen;
 }

@@ -216,7 +216,7 @@ int count_double_moves(rules_board& b, int die, int steps, int limit);
 
 // How many dice the roll lets `colour` use in `position`: the length of
 // the longest sequence of steps in either order of the dice (the walk with a
-// lengths-only visitor, move_walk.cpp). The move search's COUNT_DICE mode.
+// lengths-only visitor, move_walk.cpp), which the counting search answers.
 int count_dice(const board_array& position, colour_code colour, int die1, int die2);
 
 // The legal moves of the roll for `colour` in `position`: every move of as

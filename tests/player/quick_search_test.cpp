@@ -41,9 +41,9 @@ search_result reference_result(colour_code colour, int d1, int d2)
         return score;
     };
     char text[80] = "";
-    reference_search(board, colour, d1, d2, COUNT_DICE, r.count, text, eval);
+    reference_search(board, colour, d1, d2, search_task::count_dice, r.count, text, eval);
     if (r.count > 0)
-        reference_search(board, colour, d1, d2, CHOOSE_MOVE, r.count, text, eval);
+        reference_search(board, colour, d1, d2, search_task::choose_move, r.count, text, eval);
     r.text = text;
     return r;
 }
@@ -60,11 +60,10 @@ search_result quick_result(colour_code colour, int d1, int d2, std::vector<candi
     };
     if (dump)
         hooks.position_dump = [&](const board_array& s) { r.positions.push_back(s); };
-    auto search = colour == BLACK ? search_black : search_white;
     char text[80] = "";
-    search(board, d1, d2, COUNT_DICE, r.count, text, hooks);
+    r.count = counting_search(board, colour, d1, d2, hooks);
     if (r.count > 0)
-        search(board, d1, d2, CHOOSE_MOVE, r.count, text, hooks);
+        classic_search(board, colour, d1, d2, r.count, text, hooks);
     r.text = text;
     return r;
 }

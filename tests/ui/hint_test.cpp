@@ -24,15 +24,9 @@ classic_player classic;  // the player the hints are asked of, but where the net
 std::string chosen_move(colour_code colour, int die1, int die2, int& count)
 {
     char text[80] = "";
-    if (colour == BLACK) {
-        search_black(board, die1, die2, COUNT_DICE, count, text);
-        if (count > 0)
-            search_black(board, die1, die2, CHOOSE_MOVE, count, text);
-    } else {
-        search_white(board, die1, die2, COUNT_DICE, count, text);
-        if (count > 0)
-            search_white(board, die1, die2, CHOOSE_MOVE, count, text);
-    }
+    count = counting_search(board, colour, die1, die2);
+    if (count > 0)
+        classic_search(board, colour, die1, die2, count, text);
     return count > 0 ? text : "";
 }
 
