@@ -16,14 +16,19 @@ struct dice_counter {
     void playable(int length) { count = length > count ? length : count; }
 };
 
+// The masks are built without a branch on the counts, which a search's
+// positions would mispredict.
 template <colour_code Colour>
 rules_board rules_in(const board_array& position)
 {
     using f = side_frame<Colour>;
-    const side_masks masks = masks_in<Colour>(position);
-    rules_board b{{}, masks.own, masks.blocked};
-    for (int i = step_rules::BAR; i <= step_rules::LAST_POINT; ++i)
-        b.mine[i] = static_cast<std::int8_t>(f::mine(position, i));
+    rules_board b{{}, 0, 0};
+    for (int i = step_rules::BAR; i <= step_rules::LAST_POINT; ++i) {
+        const int m = f::mine(position, i);
+        b.mine[i] = static_cast<std::int8_t>(m);
+        b.own |= static_cast<std::uint32_t>(m != 0) << i;
+        b.blocked |= static_cast<std::uint32_t>(i != step_rules::BAR && f::theirs(position, i) >= 2) << i;
+    }
     return b;
 }
 

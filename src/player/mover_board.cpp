@@ -7,6 +7,17 @@
 
 namespace {
 
+// A bit for each point where `is` holds, without a branch on the counts,
+// which a search's positions would mispredict.
+template <typename Is>
+std::uint64_t mask_where(int from, int to, Is is)
+{
+    std::uint64_t mask = 0;
+    for (int i = from; i <= to; ++i)
+        mask |= static_cast<std::uint64_t>(is(i)) << i;
+    return mask;
+}
+
 template <colour_code Colour>
 void load_view_of(mover_board& b, const board_array& s, bool scoring)
 {
@@ -14,20 +25,17 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
     using namespace mover_detail;
     b = mover_board{};
     for (int i = 0; i <= 25; ++i) {
+        b.mine[i] = static_cast<std::int8_t>(f::mine(s, i));
         b.theirs[i] = static_cast<std::int8_t>(f::theirs(s, i));
         b.hits[i] = static_cast<std::int8_t>(f::hits(s, i));
-        if (i == 0)
-            continue;
-        if (b.theirs[i] != 0)
-            b.enemy |= bit(i);
-        if (b.theirs[i] >= 2 && i <= 24)
-            b.blocked |= bit(i);
-        if (b.hits[i] != 0 && i <= 24) {
-            b.hit |= bit(i);
-            ++b.hit_points;
-            b.hit_bonus += 15 * QUARTER[i];
-        }
     }
+    b.enemy = static_cast<std::uint32_t>(mask_where(1, 25, [&](int i) { return b.theirs[i] != 0; }));
+    b.blocked = static_cast<std::uint32_t>(mask_where(1, 24, [&](int i) { return b.theirs[i] >= 2; }));
+    b.hit = static_cast<std::uint32_t>(mask_where(1, 24, [&](int i) { return b.hits[i] != 0; }));
+    b.hit_points = std::popcount(b.hit);
+    for (std::uint32_t h = b.hit; h != 0; h &= h - 1)
+        b.hit_bonus += 15 * QUARTER[std::countr_zero(h)];
+    b.mine_masks = mask_where(0, 24, [&](int i) { return b.mine[i] != 0; });
     if (scoring) {
         int danger[25];
         for (int i = 1; i <= 24; ++i)
@@ -39,20 +47,13 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
         }
         for (int i = 1; i <= 24; ++i)
             b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * danger[i]);
-    }
-    b.mine[25] = static_cast<std::int8_t>(f::mine(s, 25));  // never walked: kept for board_numbering
-    for (int i = 0; i <= 24; ++i) {
-        const int m = f::mine(s, i);
-        b.mine[i] = static_cast<std::int8_t>(m);
-        if (m != 0)
-            b.mine_masks |= std::uint64_t{1} << i;
-        if (i == 0 || !scoring)
-            continue;
-        if (m == 1)
-            b.mine_masks |= std::uint64_t{1} << (i + BLOT_HALF);
-        b.points += m == 1 ? b.blot_cost[i] : m >= 2 ? MADE_VALUE[i] : 0;
-        b.home += HOME_TERM[i][m < 2 ? m : 2];
-        b.pips += m * PIP_WEIGHT[i];
+        b.mine_masks |= mask_where(1, 24, [&](int i) { return b.mine[i] == 1; }) << BLOT_HALF;
+        for (int i = 1; i <= 24; ++i) {
+            const int m = b.mine[i];
+            b.points += (m == 1 ? b.blot_cost[i] : 0) + (m >= 2 ? MADE_VALUE[i] : 0);
+            b.home += HOME_TERM[i][m < 2 ? m : 2];
+            b.pips += m * PIP_WEIGHT[i];
+        }
     }
 }
 
