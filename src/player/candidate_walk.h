@@ -101,6 +101,14 @@ struct candidate_visitor {
         take(scorer.position(b), starts, dice, length);
     }
 
+    // Moves skipped as met before still count towards a long search.
+    void met_before(int n)
+    {
+        if (evaluated <= LONG_SEARCH_CANDIDATES && evaluated + n > LONG_SEARCH_CANDIDATES && hooks.progress)
+            hooks.progress(colour, search_progress::long_search);
+        evaluated += n;
+    }
+
     int board_point(int p) const { return colour == WHITE ? 25 - p : p; }
 
     // Inlined into the walk: it runs once for every candidate.

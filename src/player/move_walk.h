@@ -32,18 +32,27 @@
 //                                   // board is as before that step
 //   void move(const mover_board&, const int* starts, const int* dice, int length);
 //                                   // a move applied: the board is after it
+//   void met_before(int n);         // n moves skipped by a walk of the first
+//                                   // found (below): not visited, only told
 // Start points are in the mover's view (0 its bar, 1 to 24 towards home).
 //
-// The walk may skip the moves that only reorder a double's steps. Every
-// step of a double has the same die, so the steps of a legal move, taken in
-// the order of their starts (from the bar towards home), are a legal move
-// too and reach the same position with the same hits: each point still has
-// a checker when its turn comes (whatever arrived there started farther
-// back), a checker left behind would have barred the bearing off in the
-// first order as well, and every landing is the same. That order is the
-// smallest in the walk's, so the first move the walk meets to each position
-// of a double is one whose starts never go back towards the bar, and only
-// those are walked.
+// A walk of the first found skips moves that only reorder the steps of a
+// move met before; they reach the same position with the same hits.
+// - A double: every step has the same die, so the steps of a legal move
+//   taken in the order of their starts (from the bar towards home) are a
+//   legal move too: each point still has a checker when its turn comes
+//   (whatever arrived there started farther back), a checker left behind
+//   would have barred the bearing off in the first order as well, and every
+//   landing is the same. That order is the smallest in the walk's, so the
+//   first move the walk meets to each position is one whose starts never go
+//   back towards the bar, and only those are walked.
+// - A non-double played whole: pass 1's move, a with die2 then b with die1,
+//   is pass 0's b with die1 then a with die2 whenever b with die1 is legal
+//   on the board before the move (a's step stays legal after it: its start
+//   still holds a checker, since pass 1 moved one more from it, the bar rule
+//   held as b is on the bar too when a is, and a checker moving on leaves
+//   none behind a bearing off). Those last steps of pass 1 are only counted
+//   (the visitor's met_before).
 #pragma once
 
 #include <bit>
@@ -133,8 +142,10 @@ template <typename Visitor>
 // when a lengths-only walk has reached the length asked for and ends. With
 // `in_order` (a double) a step starts no nearer the bar than the step before.
 // A lengths-only walk may be made on a rules_board.
+// Last steps from the starts in `met` end moves met before.
 template <int depth, bool in_order, typename Board, typename Visitor>
-bool walk_from(Board& b, Visitor& visitor, const int* dice, int* starts, int steps, std::uint32_t allowed)
+bool walk_from(Board& b, Visitor& visitor, const int* dice, int* starts, int steps, std::uint32_t allowed,
+               std::uint32_t met)
 {
     constexpr int length = depth + 1;
     const int die = dice[depth];
@@ -146,6 +157,10 @@ bool walk_from(Board& b, Visitor& visitor, const int* dice, int* starts, int ste
         if (length == steps)
             return true;  // no longer sequence is asked for
     } else if (length == steps) {
+        if ((legal & met) != 0) {
+            visitor.met_before(std::popcount(legal & met));
+            legal &= ~met;
+        }
         last_steps(b, visitor, dice, starts, steps, legal, die);
         return false;
     }
@@ -156,7 +171,7 @@ bool walk_from(Board& b, Visitor& visitor, const int* dice, int* starts, int ste
                 starts[depth] = p;
             const bool hit = apply_step(b, p, die);
             const std::uint32_t next = in_order ? ~step_rules::below(p) : ~0u;
-            const bool stopped = walk_from<depth + 1, in_order>(b, visitor, dice, starts, steps, next);
+            const bool stopped = walk_from<depth + 1, in_order>(b, visitor, dice, starts, steps, next, met);
             take_back_step(b, p, die, hit);
             if (Visitor::LENGTHS_ONLY && stopped)
                 return true;
@@ -175,6 +190,7 @@ struct applied_move_visitor {
     bool quiet_last_steps() const { return false; }
     node before_last_steps(const mover_board&) const { return {}; }
     void quiet_step(const mover_board&, const node&, int, int, const int*, const int*, int) const {}
+    void met_before(int) const {}
 };
 
 // Which moves of a roll a walk visits.
@@ -194,17 +210,20 @@ void walk_moves(Board& b, int die1, int die2, int steps, Visitor& visitor,
         return;
     int dice[4];
     int starts[4];
+    const bool first_found = orders == move_orders::first_found;
     if (die1 == die2) {
         fill_dice_slots(dice, die1, die2, 0);
-        if (orders == move_orders::first_found)
-            move_walk_detail::walk_from<0, true>(b, visitor, dice, starts, steps, ~0u);
+        if (first_found)
+            move_walk_detail::walk_from<0, true>(b, visitor, dice, starts, steps, ~0u, 0u);
         else
-            move_walk_detail::walk_from<0, false>(b, visitor, dice, starts, steps, ~0u);
+            move_walk_detail::walk_from<0, false>(b, visitor, dice, starts, steps, ~0u, 0u);
         return;
     }
+    // Pass 1's last steps met in pass 0: those that die1 plays first there.
+    const std::uint32_t met = first_found && steps == 2 && !Visitor::LENGTHS_ONLY ? playable_starts(b, die1) : 0u;
     for (int pass = 0; pass < 2; ++pass) {
         fill_dice_slots(dice, die1, die2, pass);
-        if (move_walk_detail::walk_from<0, false>(b, visitor, dice, starts, steps, ~0u))
+        if (move_walk_detail::walk_from<0, false>(b, visitor, dice, starts, steps, ~0u, pass == 0 ? 0u : met))
             return;
     }
 }
