@@ -2,20 +2,37 @@
 #include "player/mover_board.h"
 
 #include <bit>
+#include <cstring>
 
 #include "engine/side_frame.h"
 
 namespace {
 
-// A bit for each point where `is` holds, without a branch on the counts,
-// which a search's positions would mispredict.
-template <typename Is>
-std::uint64_t mask_where(int from, int to, Is is)
+// Bit i (0 to 25) set where counts[i] is at least `least` (1 or 2), the
+// counts being 0 to 15. Eight points at a time and without a branch on the
+// counts, which a search's positions would mispredict: adding 128 - least
+// to every byte sets its high bit where the count reaches `least`, and one
+// multiply gathers the eight high bits.
+std::uint32_t points_holding(const std::int8_t (&counts)[26], int least)
 {
-    std::uint64_t mask = 0;
-    for (int i = from; i <= to; ++i)
-        mask |= static_cast<std::uint64_t>(is(i)) << i;
+    static_assert(std::endian::native == std::endian::little, "the bytes of a word in the order of the points");
+    std::uint64_t words[4] = {};
+    std::memcpy(words, counts, sizeof counts);
+    const std::uint64_t add = 0x0101010101010101ULL * static_cast<std::uint64_t>(128 - least);
+    std::uint32_t mask = 0;
+    for (int w = 0; w < 4; ++w) {
+        const std::uint64_t high = ((words[w] + add) >> 7) & 0x0101010101010101ULL;
+        mask |= static_cast<std::uint32_t>((high * 0x0102040810204080ULL) >> 56) << (8 * w);
+    }
     return mask;
+}
+
+int sum_over(std::uint32_t points, const std::array<int, 26>& value)
+{
+    int sum = 0;
+    for (; points != 0; points &= points - 1)
+        sum += value[static_cast<std::size_t>(std::countr_zero(points))];
+    return sum;
 }
 
 template <colour_code Colour>
@@ -29,13 +46,13 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
         b.theirs[i] = static_cast<std::int8_t>(f::theirs(s, i));
         b.hits[i] = static_cast<std::int8_t>(f::hits(s, i));
     }
-    b.enemy = static_cast<std::uint32_t>(mask_where(1, 25, [&](int i) { return b.theirs[i] != 0; }));
-    b.blocked = static_cast<std::uint32_t>(mask_where(1, 24, [&](int i) { return b.theirs[i] >= 2; }));
-    b.hit = static_cast<std::uint32_t>(mask_where(1, 24, [&](int i) { return b.hits[i] != 0; }));
+    b.enemy = points_holding(b.theirs, 1) & ~bit(0);
+    b.blocked = points_holding(b.theirs, 2) & ON_BOARD;
+    b.hit = points_holding(b.hits, 1) & ON_BOARD;
     b.hit_points = std::popcount(b.hit);
-    for (std::uint32_t h = b.hit; h != 0; h &= h - 1)
-        b.hit_bonus += 15 * QUARTER[std::countr_zero(h)];
-    b.mine_masks = mask_where(0, 24, [&](int i) { return b.mine[i] != 0; });
+    b.hit_bonus = 15 * sum_over(b.hit, QUARTER);
+    const std::uint32_t own = points_holding(b.mine, 1) & (ON_BOARD | bit(0));
+    b.mine_masks = own;
     if (scoring) {
         int danger[25];
         for (int i = 1; i <= 24; ++i)
@@ -47,13 +64,17 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
         }
         for (int i = 1; i <= 24; ++i)
             b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * danger[i]);
-        b.mine_masks |= mask_where(1, 24, [&](int i) { return b.mine[i] == 1; }) << BLOT_HALF;
-        for (int i = 1; i <= 24; ++i) {
-            const int m = b.mine[i];
-            b.points += (m == 1 ? b.blot_cost[i] : 0) + (m >= 2 ? MADE_VALUE[i] : 0);
-            b.home += HOME_TERM[i][m < 2 ? m : 2];
-            b.pips += m * PIP_WEIGHT[i];
-        }
+        const std::uint32_t made = points_holding(b.mine, 2) & ON_BOARD;
+        const std::uint32_t blots = own & ~made & ON_BOARD;
+        b.mine_masks |= std::uint64_t{blots} << BLOT_HALF;
+        for (std::uint32_t p = blots; p != 0; p &= p - 1)
+            b.points += b.blot_cost[std::countr_zero(p)];
+        b.points += sum_over(made, MADE_VALUE);
+        // The home scan: -3 for a blot, 5 for a point made, on 17 to 24.
+        b.home = HOME_TERM[LAST_EIGHT_FIRST][1] * std::popcount(blots & LAST_EIGHT) +
+                 HOME_TERM[LAST_EIGHT_FIRST][2] * std::popcount(made & LAST_EIGHT);
+        for (int i = 1; i <= 24; ++i)
+            b.pips += b.mine[i] * PIP_WEIGHT[i];
     }
 }
 

@@ -67,6 +67,7 @@ namespace mover_detail {
 using step_rules::bit;
 constexpr std::uint32_t ON_BOARD = 0x1fffffeu;    // points 1..24
 constexpr std::uint32_t LAST_EIGHT = 0x1fe0000u;  // points 17..24
+constexpr int LAST_EIGHT_FIRST = 17;
 
 constexpr int quarter(int i) { return (24 - i) / 6 + 1; }
 
@@ -87,7 +88,7 @@ constexpr auto PIP_WEIGHT = per_point([](int i) { return i <= 18 ? 25 - i : 1; }
 // The home scan's value of a point by how many of ours stand on it.
 constexpr std::array<std::array<int, 3>, 26> HOME_TERM = [] {
     std::array<std::array<int, 3>, 26> table{};
-    for (int i = 17; i <= 24; ++i)
+    for (int i = LAST_EIGHT_FIRST; i <= 24; ++i)
         table[i] = {0, -3, 5};
     return table;
 }();
