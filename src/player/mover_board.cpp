@@ -1,6 +1,7 @@
 // Loading a board into the mover's view with its evaluation terms.
 #include "player/mover_board.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -54,16 +55,11 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
     const std::uint32_t own = points_holding(b.mine, 1) & (ON_BOARD | bit(0));
     b.mine_masks = own;
     if (scoring) {
-        int danger[25];
-        for (int i = 1; i <= 24; ++i)
-            danger[i] = i - 7;
+        std::copy(BASE_BLOT_COST.begin(), BASE_BLOT_COST.end(), b.blot_cost);
         for (std::uint32_t e = b.enemy; e != 0; e &= e - 1) {
-            const int m = std::countr_zero(e);
-            for (int i = m - THREAT_REACH > 1 ? m - THREAT_REACH : 1; i < m; ++i)
-                danger[i] += BLOT_DANGER[threat_class(b.theirs[m])][m - i];
+            const auto m = static_cast<std::size_t>(std::countr_zero(e));
+            add_costs(b.blot_cost, DANGER_OF[static_cast<std::size_t>(threat_class(b.theirs[m]))][m], 1);
         }
-        for (int i = 1; i <= 24; ++i)
-            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * danger[i]);
         const std::uint32_t made = points_holding(b.mine, 2) & ON_BOARD;
         const std::uint32_t blots = own & ~made & ON_BOARD;
         b.mine_masks |= std::uint64_t{blots} << BLOT_HALF;

@@ -122,6 +122,9 @@ constexpr step_change change_of(int i, int m, int delta)
     return c;
 }
 
+inline std::uint32_t own_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks); }
+inline std::uint32_t blot_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks >> BLOT_HALF); }
+
 using step_table = std::array<std::array<step_change, 4>, 31>;
 
 constexpr step_table step_table_of(int delta)
@@ -159,22 +162,48 @@ inline void arrive_at(mover_board& b, int i)
     ++b.mine[i];
 }
 
-// The enemy blot on q leaves (sign -1) or comes back (+1): the blot costs
-// of our points behind it change with the danger that blot puts on them.
-inline void shift_danger(mover_board& b, int q, int sign)
+// A blot's cost on each point i (0 to 24), as one row of 16-bit numbers.
+using cost_row = std::array<std::int16_t, 25>;
+
+// What it costs with no enemy checker in reach: the point's own danger,
+// i - 7, times its factor.
+constexpr cost_row BASE_BLOT_COST = [] {
+    cost_row row{};
+    for (int i = 1; i <= 24; ++i)
+        row[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * (i - 7));
+    return row;
+}();
+
+// What the enemy checkers on q (1 to 25), by their threat class, add to the
+// cost of each point i behind them: the danger they put there times the
+// point's factor, 0 out of their reach.
+constexpr std::array<std::array<cost_row, 26>, 4> DANGER_OF = [] {
+    std::array<std::array<cost_row, 26>, 4> table{};
+    for (int c = 1; c <= 3; ++c)
+        for (int q = 1; q <= 25; ++q)
+            for (int i = q - THREAT_REACH > 1 ? q - THREAT_REACH : 1; i < q; ++i)
+                table[c][q][i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * BLOT_DANGER[c][q - i]);
+    return table;
+}();
+
+inline void add_costs(std::int16_t* costs, const cost_row& row, int sign)
 {
-    const int from = q - THREAT_REACH > 1 ? q - THREAT_REACH : 1;
-    for (int i = from; i < q; ++i) {
-        const int h = sign * BLOT_DANGER[1][q - i];
-        const int cost = BLOT_FACTOR[i] * h;
-        b.blot_cost[i] = static_cast<std::int16_t>(b.blot_cost[i] - cost);
-        if (b.mine[i] == 1)
-            b.points -= cost;
-    }
+    for (std::size_t i = 0; i < row.size(); ++i)
+        costs[i] = static_cast<std::int16_t>(costs[i] + sign * row[i]);
 }
 
-inline std::uint32_t own_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks); }
-inline std::uint32_t blot_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks >> BLOT_HALF); }
+// The enemy blot on q leaves (sign -1) or comes back (+1): the blot costs
+// of our points behind it change with the danger that blot puts on them,
+// all points at once, and the points term by the costs of our blots there.
+inline void shift_danger(mover_board& b, int q, int sign)
+{
+    const cost_row& danger = DANGER_OF[1][q];
+    add_costs(b.blot_cost, danger, sign);
+    int blots_cost = 0;
+    for (std::uint32_t blots = blot_mask(b.mine_masks) & step_rules::below(q); blots != 0; blots &= blots - 1)
+        blots_cost += danger[static_cast<std::size_t>(std::countr_zero(blots))];
+    b.points += sign * blots_cost;
+}
 
 }  // namespace mover_detail
 
