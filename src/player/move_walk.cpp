@@ -54,7 +54,7 @@ int count_double_moves(rules_board& b, int die, int steps, int limit)
 {
     std::uint32_t legal = playable_starts(b, die);
     if (steps == 1)
-        return std::popcount(legal);
+        return points_in(legal);
     int n = 0;
     for (; legal != 0 && n < limit; legal &= legal - 1) {
         const int p = std::countr_zero(legal);

@@ -158,7 +158,7 @@ bool walk_from(Board& b, Visitor& visitor, const int* dice, int* starts, int ste
             return true;  // no longer sequence is asked for
     } else if (length == steps) {
         if ((legal & met) != 0) {
-            visitor.met_before(std::popcount(legal & met));
+            visitor.met_before(points_in(legal & met));
             legal &= ~met;
         }
         last_steps(b, visitor, dice, starts, steps, legal, die);

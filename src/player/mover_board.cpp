@@ -50,7 +50,7 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
     b.enemy = points_holding(b.theirs, 1) & ~bit(0);
     b.blocked = points_holding(b.theirs, 2) & ON_BOARD;
     b.hit = points_holding(b.hits, 1) & ON_BOARD;
-    b.hit_points = std::popcount(b.hit);
+    b.hit_points = points_in(b.hit);
     b.hit_bonus = 15 * sum_over(b.hit, QUARTER);
     const std::uint32_t own = points_holding(b.mine, 1) & (ON_BOARD | bit(0));
     b.mine_masks = own;
@@ -67,8 +67,8 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
             b.points += b.blot_cost[std::countr_zero(p)];
         b.points += sum_over(made, MADE_VALUE);
         // The home scan: -3 for a blot, 5 for a point made, on 17 to 24.
-        b.home = HOME_TERM[LAST_EIGHT_FIRST][1] * std::popcount(blots & LAST_EIGHT) +
-                 HOME_TERM[LAST_EIGHT_FIRST][2] * std::popcount(made & LAST_EIGHT);
+        b.home = HOME_TERM[LAST_EIGHT_FIRST][1] * points_in(blots & LAST_EIGHT) +
+                 HOME_TERM[LAST_EIGHT_FIRST][2] * points_in(made & LAST_EIGHT);
         for (int i = 1; i <= 24; ++i)
             b.pips += b.mine[i] * PIP_WEIGHT[i];
     }

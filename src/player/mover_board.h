@@ -50,6 +50,17 @@ struct alignas(64) mover_board {
     int pips;                  // the race's weighted pip count
 };
 
+// How many bits of `points` are set. The portable build's processor may
+// lack a population count instruction, and std::popcount then calls the
+// compiler's library; this is the same count inline, a few additions wide.
+constexpr int points_in(std::uint32_t points)
+{
+    points -= (points >> 1) & 0x55555555u;
+    points = (points & 0x33333333u) + ((points >> 2) & 0x33333333u);
+    points = (points + (points >> 4)) & 0x0f0f0f0fu;
+    return static_cast<int>((points * 0x01010101u) >> 24);
+}
+
 // The board in the view of `colour`, the mover; `scratch` may show hits.
 // Without `scoring` only what the rules need is set (for counting searches).
 void load_view(mover_board& b, const board_array& scratch, colour_code colour, bool scoring = true);
