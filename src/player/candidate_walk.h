@@ -135,9 +135,9 @@ struct candidate_visitor {
 // Walks every candidate of `count` steps for the roll in `position` for
 // `colour` (count as the counting search found it), through `scorer` into
 // `collector`; with move_orders::first_found, unless a hook watches every
-// candidate, a double's reordered moves are skipped. Reports a long search
-// through the hooks, by the number of candidates of every order; the caller
-// reports the end.
+// candidate, the moves that only reorder a move met before are skipped.
+// Reports a long search through the hooks, by the number of candidates of
+// every order; the caller reports the end.
 template <typename Scorer, typename Collector>
 void walk_candidates(const board_array& position, colour_code colour, int die1, int die2, int count, Scorer& scorer,
                      Collector& collector, const search_hooks& hooks, move_orders orders = move_orders::every)
@@ -153,7 +153,8 @@ void walk_candidates(const board_array& position, colour_code colour, int die1, 
     }
     candidate_visitor<Scorer, Collector, false> visitor{colour, scorer, collector, hooks};
     walk_moves(b, die1, die2, count, visitor, orders);
-    // The skipped moves still count towards a long search.
+    // A double's skipped moves still count towards a long search: counted
+    // apart, when the walk has not reached one on its own.
     if (orders == move_orders::first_found && die1 == die2 && hooks.progress &&
         visitor.evaluated <= LONG_SEARCH_CANDIDATES) {
         rules_board rules = rules_of(b);

@@ -47,12 +47,13 @@
 //   first move the walk meets to each position is one whose starts never go
 //   back towards the bar, and only those are walked.
 // - A non-double played whole: pass 1's move, a with die2 then b with die1,
-//   is pass 0's b with die1 then a with die2 whenever b with die1 is legal
-//   on the board before the move (a's step stays legal after it: its start
-//   still holds a checker, since pass 1 moved one more from it, the bar rule
-//   held as b is on the bar too when a is, and a checker moving on leaves
-//   none behind a bearing off). Those last steps of pass 1 are only counted
-//   (the visitor's met_before).
+//   reaches the position of pass 0's b with die1 then a with die2 whenever
+//   b with die1 is legal on the board before the move. a with die2 is then
+//   legal after it: a still holds a checker (when b is a, pass 1 found a
+//   second one there), the bar rule holds (with a checker on the bar, a and
+//   b are both the bar), and b's checker only moves towards home, so it
+//   leaves none behind a checker bearing off from a. Pass 1's last steps
+//   from those starts are only counted (the visitor's met_before).
 #pragma once
 
 #include <bit>
@@ -140,9 +141,9 @@ template <typename Visitor>
 
 // Walks the sequences from step `depth` on, with starts in `allowed`; true
 // when a lengths-only walk has reached the length asked for and ends. With
-// `in_order` (a double) a step starts no nearer the bar than the step before.
-// A lengths-only walk may be made on a rules_board.
-// Last steps from the starts in `met` end moves met before.
+// `in_order` (a double) a step starts no nearer the bar than the step before;
+// last steps from the starts in `met` end moves met before. A lengths-only
+// walk may be made on a rules_board.
 template <int depth, bool in_order, typename Board, typename Visitor>
 bool walk_from(Board& b, Visitor& visitor, const int* dice, int* starts, int steps, std::uint32_t allowed,
                std::uint32_t met)
@@ -196,7 +197,7 @@ struct applied_move_visitor {
 // Which moves of a roll a walk visits.
 enum class move_orders {
     every,        // every legal sequence of steps
-    first_found,  // of a double's moves to one position, only the first met
+    first_found,  // not the moves that only reorder a move met before (above)
 };
 
 // Walks every move of `steps` steps for the roll on `b` through `visitor`,

@@ -10,7 +10,8 @@
 namespace {
 
 // Bit i (0 to 25) set where counts[i] is at least `least` (1 or 2), the
-// counts being 0 to 15. Eight points at a time and without a branch on the
+// counts being 0 to 128 (a side has 15 checkers), so that no byte carries
+// into the next. Eight points at a time and without a branch on the
 // counts, which a search's positions would mispredict: adding 128 - least
 // to every byte sets its high bit where the count reaches `least`, and one
 // multiply gathers the eight high bits.

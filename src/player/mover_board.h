@@ -62,7 +62,8 @@ constexpr int points_in(std::uint32_t points)
 }
 
 // The board in the view of `colour`, the mover; `scratch` may show hits.
-// Without `scoring` only what the rules need is set (for counting searches).
+// Without `scoring` only what the rules need is set (for walks that do not
+// score).
 void load_view(mover_board& b, const board_array& scratch, colour_code colour, bool scoring = true);
 
 // The position back in the board's own numbering, as a scratch board (the
