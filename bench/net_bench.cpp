@@ -125,9 +125,8 @@ BENCHMARK(BM_NetPositionsSevenPoints11)->Unit(benchmark::kMicrosecond);
 void BM_NetMoveSevenPoints11(benchmark::State& state)
 {
     const board_array board = seven_points();
-    int count = 0;
+    const int count = counting_search(board, BLACK, 1, 1);
     char text[80];
-    search_black(board, 1, 1, COUNT_DICE, count, text);
     network_player player;
     for (auto _ : state) {
         player.choose_move(board, BLACK, 1, 1, count, false, text);

@@ -1,9 +1,14 @@
 // Speed of the computer player's inner loops: one evaluation of a whole
-// position (loading the mover's board, then scoring it), and whole searches
-// of the sizes that come up in play.
+// position (loading the mover's board, then scoring it), whole searches of
+// the sizes that come up in play, and the searches of a turn over the
+// positions and rolls of self-play games, where no two turns look alike.
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
 #include "engine/board.h"
+#include "engine/table.h"
 #include "player/mover_board.h"
 #include "player/search.h"
 
@@ -17,11 +22,6 @@ board_array position(std::initializer_list<std::array<int, 3>> points)
         b[p[0]].black = p[2];
     }
     return b;
-}
-
-board_array starting_position()
-{
-    return position({{1, 0, 2}, {6, 5, 0}, {8, 3, 0}, {12, 0, 5}, {13, 5, 0}, {17, 0, 3}, {19, 0, 5}, {24, 2, 0}});
 }
 
 void BM_EvalBlackContact(benchmark::State& state)
@@ -64,18 +64,17 @@ BENCHMARK(BM_EvalBlackStart);
 
 void choose(benchmark::State& state, const board_array& board, int d1, int d2)
 {
-    int count = 0;
+    const int count = counting_search(board, BLACK, d1, d2);
     char text[80];
-    search_black(board, d1, d2, COUNT_DICE, count, text);
     for (auto _ : state) {
-        search_black(board, d1, d2, CHOOSE_MOVE, count, text);
+        classic_search(board, BLACK, d1, d2, count, text);
         benchmark::DoNotOptimize(text);
     }
 }
 
 void BM_ChooseSevenPoints11(benchmark::State& state)
 {
-    // Black on seven points, every 1 open: over 4,000 candidates.
+    // Black on seven points, every 1 open: over 4,000 moves in every order of the steps.
     choose(state, position({{1, 0, 2}, {3, 0, 2}, {5, 0, 2}, {7, 0, 2}, {9, 0, 2}, {11, 0, 2}, {14, 0, 3},
                             {22, 5, 0}, {23, 5, 0}, {24, 5, 0}}),
            1, 1);
@@ -88,20 +87,85 @@ BENCHMARK(BM_ChooseStart22)->Unit(benchmark::kMicrosecond);
 void BM_ChooseStart31(benchmark::State& state) { choose(state, starting_position(), 3, 1); }
 BENCHMARK(BM_ChooseStart31)->Unit(benchmark::kMicrosecond);
 
-// Mode 0 from the start for roll number `range(0)` of the 36.
+// The counting search from the start for roll number `range(0)` of the 36.
 void BM_CountStart(benchmark::State& state)
 {
     const board_array board = starting_position();
     const int d1 = static_cast<int>(state.range(0) / 6 + 1);
     const int d2 = static_cast<int>(state.range(0) % 6 + 1);
-    int count = 0;
-    char text[80];
     for (auto _ : state) {
-        search_black(board, d1, d2, COUNT_DICE, count, text);
+        const int count = counting_search(board, BLACK, d1, d2);
         benchmark::DoNotOptimize(count);
     }
     state.SetLabel(std::to_string(d1) + "-" + std::to_string(d2));
 }
 BENCHMARK(BM_CountStart)->DenseRange(0, 35, 1);
+
+// A turn of a game: its position, the side on roll and its dice.
+struct game_turn {
+    board_array position;
+    colour_code colour;
+    int die1;
+    int die2;
+};
+
+// The turns of classic self-play games on dice from a fixed seed, each game
+// played until a side has borne off all its checkers: the same turns on
+// every run, as varied as the games.
+const std::vector<game_turn>& game_turns()
+{
+    static const std::vector<game_turn> turns = [] {
+        std::vector<game_turn> all;
+        std::mt19937 rng(2026);
+        std::uniform_int_distribution<int> die(1, 6);
+        while (all.size() < 2000) {
+            board_array b = starting_position();
+            colour_code colour = BLACK;
+            while (checkers_on_board(b, WHITE) != 0 && checkers_on_board(b, BLACK) != 0) {
+                const game_turn turn{b, colour, die(rng), die(rng)};
+                all.push_back(turn);
+                char text[80];
+                const int count = counting_search(b, colour, turn.die1, turn.die2);
+                checker_move m = classic_search(b, colour, turn.die1, turn.die2, count, text);
+                play_move(b, m);
+                colour = opponent(colour);
+            }
+        }
+        return all;
+    }();
+    return turns;
+}
+
+// The two searches of each turn, as the game makes them: the count of the
+// dice, then the choice of a move.
+void BM_SearchGameTurns(benchmark::State& state)
+{
+    const std::vector<game_turn>& turns = game_turns();
+    for (auto _ : state) {
+        for (const game_turn& t : turns) {
+            char text[80];
+            const int count = counting_search(t.position, t.colour, t.die1, t.die2);
+            if (count > 0)
+                benchmark::DoNotOptimize(classic_search(t.position, t.colour, t.die1, t.die2, count, text));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(turns.size()));
+}
+BENCHMARK(BM_SearchGameTurns)->Unit(benchmark::kMillisecond);
+
+// Loading each turn's position into the mover's board with its terms.
+void BM_LoadGameTurns(benchmark::State& state)
+{
+    const std::vector<game_turn>& turns = game_turns();
+    for (auto _ : state) {
+        for (const game_turn& t : turns) {
+            mover_board b;
+            load_view(b, t.position, t.colour);
+            benchmark::DoNotOptimize(b);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(turns.size()));
+}
+BENCHMARK(BM_LoadGameTurns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,7 +22,7 @@ void sign_search(fnv_hash& hash, const search_call& call)
     hash.mix(code_of(call.colour));
     hash.mix(call.die1);
     hash.mix(call.die2);
-    hash.mix(static_cast<int>(call.mode));
+    hash.mix(static_cast<int>(call.task));
     hash.mix(call.count);
     if (call.text != nullptr)
         hash.mix(call.text);

@@ -65,10 +65,7 @@ void count_required_dice(game_state& g)
 {
     add_search_display(g.search_watch, g.view.debug_level);
     const table_state& s = g.now();
-    if (s.on_roll == WHITE)
-        search_white(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
-    else
-        search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
+    g.required_count = counting_search(s.points, s.on_roll, s.die1, s.die2, g.search_watch);
 }
 
 // The match a game belongs to: in money play the run's points stand as

@@ -101,6 +101,14 @@ struct candidate_visitor {
         take(scorer.position(b), starts, dice, length);
     }
 
+    // Moves skipped as met before still count towards a long search.
+    void met_before(int n)
+    {
+        if (evaluated <= LONG_SEARCH_CANDIDATES && evaluated + n > LONG_SEARCH_CANDIDATES && hooks.progress)
+            hooks.progress(colour, search_progress::long_search);
+        evaluated += n;
+    }
+
     int board_point(int p) const { return colour == WHITE ? 25 - p : p; }
 
     // Inlined into the walk: it runs once for every candidate.
@@ -125,12 +133,14 @@ struct candidate_visitor {
 };
 
 // Walks every candidate of `count` steps for the roll in `position` for
-// `colour` (count as a COUNT_DICE search found it), through `scorer` into
-// `collector`. Reports a long search through the hooks; the caller reports
-// the end.
+// `colour` (count as the counting search found it), through `scorer` into
+// `collector`; with move_orders::first_found, unless a hook watches every
+// candidate, the moves that only reorder a move met before are skipped.
+// Reports a long search through the hooks, by the number of candidates of
+// every order; the caller reports the end.
 template <typename Scorer, typename Collector>
 void walk_candidates(const board_array& position, colour_code colour, int die1, int die2, int count, Scorer& scorer,
-                     Collector& collector, const search_hooks& hooks)
+                     Collector& collector, const search_hooks& hooks, move_orders orders = move_orders::every)
 {
     if (count < 1 || count > roll_steps(die1, die2))
         return;
@@ -139,9 +149,17 @@ void walk_candidates(const board_array& position, colour_code colour, int die1, 
     if (hooks.candidate_observer || hooks.position_dump) {
         candidate_visitor<Scorer, Collector, true> visitor{colour, scorer, collector, hooks};
         walk_moves(b, die1, die2, count, visitor);
-    } else {
-        candidate_visitor<Scorer, Collector, false> visitor{colour, scorer, collector, hooks};
-        walk_moves(b, die1, die2, count, visitor);
+        return;
+    }
+    candidate_visitor<Scorer, Collector, false> visitor{colour, scorer, collector, hooks};
+    walk_moves(b, die1, die2, count, visitor, orders);
+    // A double's skipped moves still count towards a long search: counted
+    // apart, when the walk has not reached one on its own.
+    if (orders == move_orders::first_found && die1 == die2 && hooks.progress &&
+        visitor.evaluated <= LONG_SEARCH_CANDIDATES) {
+        rules_board rules = rules_of(b);
+        if (count_double_moves(rules, die1, count, LONG_SEARCH_CANDIDATES + 1) > LONG_SEARCH_CANDIDATES)
+            hooks.progress(colour, search_progress::long_search);
     }
 }
 
@@ -152,8 +170,10 @@ template <typename Scorer>
 checker_move choose_first_best(const board_array& position, colour_code colour, int die1, int die2, int count,
                                Scorer& scorer, char* text, const search_hooks& hooks)
 {
+    // A score is the position's alone, and the first of equal scores stays:
+    // a later move to a position met before could never be kept.
     first_best<typename Scorer::score> best;
-    walk_candidates(position, colour, die1, die2, count, scorer, best, hooks);
+    walk_candidates(position, colour, die1, die2, count, scorer, best, hooks, move_orders::first_found);
     write_move_text(best.starts, best.dice, count, text);
     checker_move chosen;
     chosen.side = colour;
@@ -163,6 +183,6 @@ checker_move choose_first_best(const board_array& position, colour_code colour, 
     if (hooks.progress)
         hooks.progress(colour, search_progress::finished);
     if (hooks.observer)
-        hooks.observer(search_call{colour, position, die1, die2, CHOOSE_MOVE, count, text});
+        hooks.observer(search_call{colour, position, die1, die2, search_task::choose_move, count, text});
     return chosen;
 }

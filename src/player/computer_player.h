@@ -34,7 +34,7 @@ class computer_player {
 public:
     virtual ~computer_player() = default;
 
-    // The move of `count` steps (count as a COUNT_DICE search found it) for
+    // The move of `count` steps (count as the counting search found it) for
     // the roll in `position`, also written into `text`. A move with no
     // steps is an opening book's move, only text: the game reads it as a
     // typed move is.

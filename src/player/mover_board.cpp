@@ -1,11 +1,41 @@
 // Loading a board into the mover's view with its evaluation terms.
 #include "player/mover_board.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/side_frame.h"
 
 namespace {
+
+// Bit i (0 to 25) set where counts[i] is at least `least` (1 or 2), the
+// counts being 0 to 128 (a side has 15 checkers), so that no byte carries
+// into the next. Eight points at a time and without a branch on the
+// counts, which a search's positions would mispredict: adding 128 - least
+// to every byte sets its high bit where the count reaches `least`, and one
+// multiply gathers the eight high bits.
+std::uint32_t points_holding(const std::int8_t (&counts)[26], int least)
+{
+    static_assert(std::endian::native == std::endian::little, "the bytes of a word in the order of the points");
+    std::uint64_t words[4] = {};
+    std::memcpy(words, counts, sizeof counts);
+    const std::uint64_t add = 0x0101010101010101ULL * static_cast<std::uint64_t>(128 - least);
+    std::uint32_t mask = 0;
+    for (int w = 0; w < 4; ++w) {
+        const std::uint64_t high = ((words[w] + add) >> 7) & 0x0101010101010101ULL;
+        mask |= static_cast<std::uint32_t>((high * 0x0102040810204080ULL) >> 56) << (8 * w);
+    }
+    return mask;
+}
+
+int sum_over(std::uint32_t points, const std::array<int, 26>& value)
+{
+    int sum = 0;
+    for (; points != 0; points &= points - 1)
+        sum += value[static_cast<std::size_t>(std::countr_zero(points))];
+    return sum;
+}
 
 template <colour_code Colour>
 void load_view_of(mover_board& b, const board_array& s, bool scoring)
@@ -14,45 +44,34 @@ void load_view_of(mover_board& b, const board_array& s, bool scoring)
     using namespace mover_detail;
     b = mover_board{};
     for (int i = 0; i <= 25; ++i) {
+        b.mine[i] = static_cast<std::int8_t>(f::mine(s, i));
         b.theirs[i] = static_cast<std::int8_t>(f::theirs(s, i));
         b.hits[i] = static_cast<std::int8_t>(f::hits(s, i));
-        if (i == 0)
-            continue;
-        if (b.theirs[i] != 0)
-            b.enemy |= bit(i);
-        if (b.theirs[i] >= 2 && i <= 24)
-            b.blocked |= bit(i);
-        if (b.hits[i] != 0 && i <= 24) {
-            b.hit |= bit(i);
-            ++b.hit_points;
-            b.hit_bonus += 15 * QUARTER[i];
-        }
     }
+    b.enemy = points_holding(b.theirs, 1) & ~bit(0);
+    b.blocked = points_holding(b.theirs, 2) & ON_BOARD;
+    b.hit = points_holding(b.hits, 1) & ON_BOARD;
+    b.hit_points = points_in(b.hit);
+    b.hit_bonus = 15 * sum_over(b.hit, QUARTER);
+    const std::uint32_t own = points_holding(b.mine, 1) & (ON_BOARD | bit(0));
+    b.mine_masks = own;
     if (scoring) {
-        int danger[25];
-        for (int i = 1; i <= 24; ++i)
-            danger[i] = i - 7;
+        std::copy(BASE_BLOT_COST.begin(), BASE_BLOT_COST.end(), b.blot_cost);
         for (std::uint32_t e = b.enemy; e != 0; e &= e - 1) {
-            const int m = std::countr_zero(e);
-            for (int i = m - THREAT_REACH > 1 ? m - THREAT_REACH : 1; i < m; ++i)
-                danger[i] += BLOT_DANGER[threat_class(b.theirs[m])][m - i];
+            const auto m = static_cast<std::size_t>(std::countr_zero(e));
+            add_costs(b.blot_cost, DANGER_OF[static_cast<std::size_t>(threat_class(b.theirs[m]))][m], 1);
         }
+        const std::uint32_t made = points_holding(b.mine, 2) & ON_BOARD;
+        const std::uint32_t blots = own & ~made & ON_BOARD;
+        b.mine_masks |= std::uint64_t{blots} << BLOT_HALF;
+        for (std::uint32_t p = blots; p != 0; p &= p - 1)
+            b.points += b.blot_cost[std::countr_zero(p)];
+        b.points += sum_over(made, MADE_VALUE);
+        // The home scan: -3 for a blot, 5 for a point made, on 17 to 24.
+        b.home = HOME_TERM[LAST_EIGHT_FIRST][1] * points_in(blots & LAST_EIGHT) +
+                 HOME_TERM[LAST_EIGHT_FIRST][2] * points_in(made & LAST_EIGHT);
         for (int i = 1; i <= 24; ++i)
-            b.blot_cost[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * danger[i]);
-    }
-    b.mine[25] = static_cast<std::int8_t>(f::mine(s, 25));  // never walked: kept for board_numbering
-    for (int i = 0; i <= 24; ++i) {
-        const int m = f::mine(s, i);
-        b.mine[i] = static_cast<std::int8_t>(m);
-        if (m != 0)
-            b.mine_masks |= std::uint64_t{1} << i;
-        if (i == 0 || !scoring)
-            continue;
-        if (m == 1)
-            b.mine_masks |= std::uint64_t{1} << (i + BLOT_HALF);
-        b.points += m == 1 ? b.blot_cost[i] : m >= 2 ? MADE_VALUE[i] : 0;
-        b.home += HOME_TERM[i][m < 2 ? m : 2];
-        b.pips += m * PIP_WEIGHT[i];
+            b.pips += b.mine[i] * PIP_WEIGHT[i];
     }
 }
 

@@ -50,8 +50,20 @@ struct alignas(64) mover_board {
     int pips;                  // the race's weighted pip count
 };
 
+// How many bits of `points` are set. The portable build's processor may
+// lack a population count instruction, and std::popcount then calls the
+// compiler's library; this is the same count inline, a few additions wide.
+constexpr int points_in(std::uint32_t points)
+{
+    points -= (points >> 1) & 0x55555555u;
+    points = (points & 0x33333333u) + ((points >> 2) & 0x33333333u);
+    points = (points + (points >> 4)) & 0x0f0f0f0fu;
+    return static_cast<int>((points * 0x01010101u) >> 24);
+}
+
 // The board in the view of `colour`, the mover; `scratch` may show hits.
-// Without `scoring` only what the rules need is set (for counting searches).
+// Without `scoring` only what the rules need is set (for walks that do not
+// score).
 void load_view(mover_board& b, const board_array& scratch, colour_code colour, bool scoring = true);
 
 // The position back in the board's own numbering, as a scratch board (the
@@ -67,6 +79,7 @@ namespace mover_detail {
 using step_rules::bit;
 constexpr std::uint32_t ON_BOARD = 0x1fffffeu;    // points 1..24
 constexpr std::uint32_t LAST_EIGHT = 0x1fe0000u;  // points 17..24
+constexpr int LAST_EIGHT_FIRST = 17;
 
 constexpr int quarter(int i) { return (24 - i) / 6 + 1; }
 
@@ -87,7 +100,7 @@ constexpr auto PIP_WEIGHT = per_point([](int i) { return i <= 18 ? 25 - i : 1; }
 // The home scan's value of a point by how many of ours stand on it.
 constexpr std::array<std::array<int, 3>, 26> HOME_TERM = [] {
     std::array<std::array<int, 3>, 26> table{};
-    for (int i = 17; i <= 24; ++i)
+    for (int i = LAST_EIGHT_FIRST; i <= 24; ++i)
         table[i] = {0, -3, 5};
     return table;
 }();
@@ -120,6 +133,9 @@ constexpr step_change change_of(int i, int m, int delta)
     c.pips = delta * PIP_WEIGHT[i];
     return c;
 }
+
+inline std::uint32_t own_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks); }
+inline std::uint32_t blot_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks >> BLOT_HALF); }
 
 using step_table = std::array<std::array<step_change, 4>, 31>;
 
@@ -158,22 +174,48 @@ inline void arrive_at(mover_board& b, int i)
     ++b.mine[i];
 }
 
-// The enemy blot on q leaves (sign -1) or comes back (+1): the blot costs
-// of our points behind it change with the danger that blot puts on them.
-inline void shift_danger(mover_board& b, int q, int sign)
+// A blot's cost on each point i (0 to 24), as one row of 16-bit numbers.
+using cost_row = std::array<std::int16_t, 25>;
+
+// What it costs with no enemy checker in reach: the point's own danger,
+// i - 7, times its factor.
+constexpr cost_row BASE_BLOT_COST = [] {
+    cost_row row{};
+    for (int i = 1; i <= 24; ++i)
+        row[i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * (i - 7));
+    return row;
+}();
+
+// What the enemy checkers on q (1 to 25), by their threat class, add to the
+// cost of each point i behind them: the danger they put there times the
+// point's factor, 0 out of their reach.
+constexpr std::array<std::array<cost_row, 26>, 4> DANGER_OF = [] {
+    std::array<std::array<cost_row, 26>, 4> table{};
+    for (int c = 1; c <= 3; ++c)
+        for (int q = 1; q <= 25; ++q)
+            for (int i = q - THREAT_REACH > 1 ? q - THREAT_REACH : 1; i < q; ++i)
+                table[c][q][i] = static_cast<std::int16_t>(-BLOT_FACTOR[i] * BLOT_DANGER[c][q - i]);
+    return table;
+}();
+
+inline void add_costs(std::int16_t* costs, const cost_row& row, int sign)
 {
-    const int from = q - THREAT_REACH > 1 ? q - THREAT_REACH : 1;
-    for (int i = from; i < q; ++i) {
-        const int h = sign * BLOT_DANGER[1][q - i];
-        const int cost = BLOT_FACTOR[i] * h;
-        b.blot_cost[i] = static_cast<std::int16_t>(b.blot_cost[i] - cost);
-        if (b.mine[i] == 1)
-            b.points -= cost;
-    }
+    for (std::size_t i = 0; i < row.size(); ++i)
+        costs[i] = static_cast<std::int16_t>(costs[i] + sign * row[i]);
 }
 
-inline std::uint32_t own_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks); }
-inline std::uint32_t blot_mask(std::uint64_t masks) { return static_cast<std::uint32_t>(masks >> BLOT_HALF); }
+// The enemy blot on q leaves (sign -1) or comes back (+1): the blot costs
+// of our points behind it change with the danger that blot puts on them,
+// all points at once, and the points term by the costs of our blots there.
+inline void shift_danger(mover_board& b, int q, int sign)
+{
+    const cost_row& danger = DANGER_OF[1][q];
+    add_costs(b.blot_cost, danger, sign);
+    int blots_cost = 0;
+    for (std::uint32_t blots = blot_mask(b.mine_masks) & step_rules::below(q); blots != 0; blots &= blots - 1)
+        blots_cost += danger[static_cast<std::size_t>(std::countr_zero(blots))];
+    b.points += sign * blots_cost;
+}
 
 }  // namespace mover_detail
 

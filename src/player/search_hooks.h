@@ -6,21 +6,22 @@
 
 #include "engine/board.h"
 
-// Mode 0 (COUNT_DICE) counts the dice a roll lets the side use; mode 1
-// (CHOOSE_MOVE) chooses a move of that many steps.
-enum search_mode { COUNT_DICE = 0, CHOOSE_MOVE = 1 };
+// What a search does: count the dice a roll lets the side use, or choose a
+// move of that many steps. The codes are those the signature hashes.
+enum class search_task { count_dice = 0, choose_move = 1 };
 
-// One finished search: the position and dice it was asked about, the mode,
-// the count (as stored by mode 0 or read by mode 1) and, in mode 1, the move
-// written. The position is as it was asked about, unchanged by the search.
+// One finished search: the position and dice it was asked about, its task,
+// the count (as found by the counting search or read by the choosing one)
+// and, for a choice, the move written. The position is as it was asked
+// about, unchanged by the search.
 struct search_call {
     colour_code colour;
     const board_array& position;
     int die1;
     int die2;
-    search_mode mode;
+    search_task task;
     int count;
-    const char* text;  // null in mode 0
+    const char* text;  // null when counting
 };
 
 // What a choosing search tells about itself as it runs: it has become long
@@ -30,7 +31,7 @@ enum class search_progress { long_search, finished };
 // What the callers of a search may watch. Each hook is called only when
 // set; a default search_hooks watches nothing.
 struct search_hooks {
-    // At the end of every search (mode 0 and mode 1).
+    // At the end of every search, counting or choosing.
     std::function<void(const search_call& call)> observer;
     // Every candidate scored: its start points in the board's numbering, its
     // dice, its length and its score, in the order of the walk. Each scorer

@@ -2,6 +2,7 @@
 // mover's board) and the tests' plain reference, on the rules' examples.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,6 +86,24 @@ TEST(Eval, WhiteIsBlackOfTheMirror)
         ASSERT_EQ(score_scratch(WHITE, b), score_scratch(BLACK, mirror(b))) << "trial " << trial;
         ASSERT_EQ(score_scratch(BLACK, b), score_scratch(WHITE, mirror(b))) << "trial " << trial;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The masks' counts: the inline count against the standard one, on the
+// edges of every byte and on random masks.
+TEST(MoverBoard, PointsInCountsEverySetBit)
+{
+    std::vector<std::uint32_t> masks = {0u, ~0u, 0x80000000u, 0x1ffffffu, 0x01010101u, 0xfefefefeu};
+    for (int i = 0; i < 32; ++i)
+        masks.push_back(1u << i);
+    std::mt19937 rng(5);
+    for (int n = 0; n < 10000; ++n)
+        masks.push_back(static_cast<std::uint32_t>(rng()));
+    for (const std::uint32_t m : masks)
+        ASSERT_EQ(points_in(m), std::popcount(m)) << std::hex << m;
 }
 
 }  // namespace

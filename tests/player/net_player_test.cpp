@@ -81,7 +81,7 @@ TEST(NetPlayer, EachLevelMakesItsPlayer)
     EXPECT_EQ(book.count, 0) << "the book's move is only its text";
     EXPECT_TRUE(classic->opens_from_book());
     const checker_move searched = classic->choose_move(board, BLACK, 4, 2, count, false, chosen);
-    search_black(board, 4, 2, CHOOSE_MOVE, count, expected);
+    classic_search(board, BLACK, 4, 2, count, expected);
     EXPECT_STREQ(chosen, expected) << "level 1 searches after";
     EXPECT_EQ(searched, classic_search(board, BLACK, 4, 2, count, expected));
 

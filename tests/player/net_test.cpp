@@ -107,9 +107,9 @@ search_positions positions_of_search(const board_array& b, colour_code colour, i
     searching_for = colour;
     int count = 0;
     char text[80] = "";
-    reference_search(b, colour, die1, die2, COUNT_DICE, count, text, record_candidate);
+    reference_search(b, colour, die1, die2, search_task::count_dice, count, text, record_candidate);
     if (count > 0)
-        reference_search(b, colour, die1, die2, CHOOSE_MOVE, count, text, record_candidate);
+        reference_search(b, colour, die1, die2, search_task::choose_move, count, text, record_candidate);
     else
         searched.push_back(b);
     return {count, sorted_unique(searched)};

@@ -41,9 +41,9 @@ search_result reference_result(colour_code colour, int d1, int d2)
         return score;
     };
     char text[80] = "";
-    reference_search(board, colour, d1, d2, COUNT_DICE, r.count, text, eval);
+    reference_search(board, colour, d1, d2, search_task::count_dice, r.count, text, eval);
     if (r.count > 0)
-        reference_search(board, colour, d1, d2, CHOOSE_MOVE, r.count, text, eval);
+        reference_search(board, colour, d1, d2, search_task::choose_move, r.count, text, eval);
     r.text = text;
     return r;
 }
@@ -60,11 +60,10 @@ search_result quick_result(colour_code colour, int d1, int d2, std::vector<candi
     };
     if (dump)
         hooks.position_dump = [&](const board_array& s) { r.positions.push_back(s); };
-    auto search = colour == BLACK ? search_black : search_white;
     char text[80] = "";
-    search(board, d1, d2, COUNT_DICE, r.count, text, hooks);
+    r.count = counting_search(board, colour, d1, d2, hooks);
     if (r.count > 0)
-        search(board, d1, d2, CHOOSE_MOVE, r.count, text, hooks);
+        classic_search(board, colour, d1, d2, r.count, text, hooks);
     r.text = text;
     return r;
 }
@@ -175,6 +174,42 @@ TEST(QuickSearch, DumpedPositionsAreTheReferenceWalksAndTheMoveIsTheSame)
         }
     }
     EXPECT_GT(dumped, 30000);
+}
+
+// Unwatched, the search skips a double's moves that only reorder its steps:
+// it still chooses the reference's move, and tells of a long search exactly
+// when the reference scores more than 80 candidates. Half the rolls are
+// doubles, with the mover's checkers on its bar now and then.
+TEST(QuickSearch, UnwatchedSearchChoosesTheSameMoveAndTellsTheSameLongSearches)
+{
+    std::mt19937 rng(4004);
+    int doubles = 0;
+    int short_doubles = 0;  // long only by the moves skipped, or not long at all
+    for (int n = 0; n < 4000; ++n) {
+        const board_array random = random_position(rng);
+        const int d1 = std::uniform_int_distribution<int>(1, 6)(rng);
+        const int d2 = n % 2 == 0 ? d1 : std::uniform_int_distribution<int>(1, 6)(rng);
+        for (colour_code colour : {BLACK, WHITE}) {
+            board = with_on_bar(random, colour, n % 7 == 0 ? 1 + n % 3 : 0);
+            const search_result plain = reference_result(colour, d1, d2);
+            if (plain.count == 0)
+                continue;
+            int long_reports = 0;
+            search_hooks hooks;
+            hooks.progress = [&](colour_code, search_progress progress) {
+                long_reports += progress == search_progress::long_search;
+            };
+            char text[80] = "";
+            const checker_move chosen = classic_search(board, colour, d1, d2, plain.count, text, hooks);
+            ASSERT_EQ(std::string(text), plain.text) << "position " << n << " colour " << colour;
+            EXPECT_EQ(chosen.count, plain.count);
+            ASSERT_EQ(long_reports, plain.scores.size() > 80 ? 1 : 0) << "position " << n << " colour " << colour;
+            doubles += d1 == d2;
+            short_doubles += d1 == d2 && plain.scores.size() <= 400;
+        }
+    }
+    EXPECT_GT(doubles, 2000);
+    EXPECT_GT(short_doubles, 200);
 }
 
 // The starts and dice the search reports name its candidates: the best

@@ -106,7 +106,7 @@ struct walk_state {
     int starts[4];  // board numbering
     int bar;        // the mover's checkers on its bar in the position searched
     int max_steps;  // 2, or 4 for a double
-    int wanted;     // mode 1: the number of steps of a candidate
+    int wanted;     // choosing: the number of steps of a candidate
     const reference_evaluator* eval;
     int evaluated;
     bool found;
@@ -164,7 +164,7 @@ bool each_step(walk_state& w, int depth, F body)
     return false;
 }
 
-// Mode 0: answers true as soon as a passing sequence uses the whole roll.
+// Counting: answers true as soon as a passing sequence uses the whole roll.
 bool count_walk(walk_state& w, int depth, int& count)
 {
     return each_step(w, depth, [&](int length) {
@@ -192,7 +192,7 @@ void score_candidate(walk_state& w)
     }
 }
 
-// Mode 1: scores every passing sequence of exactly `wanted` steps.
+// Choosing: scores every passing sequence of exactly `wanted` steps.
 void choose_walk(walk_state& w, int depth)
 {
     each_step(w, depth, [&](int length) {
@@ -208,8 +208,8 @@ void choose_walk(walk_state& w, int depth)
 
 }  // namespace
 
-void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
-                      char* text, const reference_evaluator& eval)
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, search_task task,
+                      int& count, char* text, const reference_evaluator& eval)
 {
     walk_state w{};
     w.colour = colour;
@@ -224,7 +224,7 @@ void reference_search(const board_array& position, colour_code colour, int die1,
         w.dice[2] = die1;
         w.dice[3] = die2;
     };
-    if (mode == 0) {
+    if (task == search_task::count_dice) {
         count = 0;
         for (int pass = 0; pass < passes; ++pass) {
             fill(pass);
@@ -243,9 +243,9 @@ void reference_search(const board_array& position, colour_code colour, int die1,
     write_move_text(w.best_starts, w.best_dice, count, text);
 }
 
-void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
-                      char* text)
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, search_task task,
+                      int& count, char* text)
 {
-    reference_search(position, colour, die1, die2, mode, count, text,
+    reference_search(position, colour, die1, die2, task, count, text,
                      [colour](const board_array& s, int) { return static_cast<i16>(reference_eval(colour, s)); });
 }

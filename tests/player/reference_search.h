@@ -8,6 +8,7 @@
 
 #include "engine/board.h"
 #include "player/i16.h"
+#include "player/search_hooks.h"
 
 // The evaluation of a scratch position just after a move of `colour`, step
 // by step, in the mover's own numbering (point i is i for Black, 25 - i for
@@ -20,11 +21,11 @@ using reference_evaluator = std::function<i16(const board_array& scratch, int ev
 
 // The plain walk of every sequence of legal steps with the primitives,
 // finished sequences checked with bar_rule_ok, in `position`, on a scratch
-// copy of it. Mode 0 sets `count`, mode 1 writes the first best move of
+// copy of it. Counting sets `count`; choosing writes the first best move of
 // `count` steps by `eval` into `text`.
-void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
-                      char* text, const reference_evaluator& eval);
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, search_task task,
+                      int& count, char* text, const reference_evaluator& eval);
 
 // reference_search with reference_eval.
-void reference_search(const board_array& position, colour_code colour, int die1, int die2, int mode, int& count,
-                      char* text);
+void reference_search(const board_array& position, colour_code colour, int die1, int die2, search_task task,
+                      int& count, char* text);

@@ -46,15 +46,13 @@ struct outcome {
     std::string text;
 };
 
-// Mode 0, then the walk with the scripted scorer and the first best when
-// the side can move, on `pos`.
+// The counting search, then the walk with the scripted scorer and the first
+// best when the side can move, on `pos`.
 outcome run(colour_code colour, const board_array& pos, int d1, int d2)
 {
     board = pos;
-    int count = -1;
     char text[80] = "untouched";
-    auto search = colour == BLACK ? search_black : search_white;
-    search(board, d1, d2, COUNT_DICE, count, text, {});
+    const int count = counting_search(board, colour, d1, d2);
     if (count > 0) {
         scripted_scorer scorer{colour};
         first_best<int> best;
@@ -68,12 +66,10 @@ outcome run(colour_code colour, const board_array& pos, int d1, int d2)
 outcome run_real(colour_code colour, const board_array& pos, int d1, int d2)
 {
     board = pos;
-    int count = -1;
     char text[80] = "untouched";
-    auto search = colour == BLACK ? search_black : search_white;
-    search(board, d1, d2, COUNT_DICE, count, text, {});
+    const int count = counting_search(board, colour, d1, d2);
     if (count > 0)
-        search(board, d1, d2, CHOOSE_MOVE, count, text, {});
+        classic_search(board, colour, d1, d2, count, text);
     return {count, text};
 }
 
@@ -191,12 +187,10 @@ TEST_F(Search, WhenOnlyOneDieCanBePlayedEitherMayBeChosen)
                 dice_seen.push_back(dice[0]);
             };
             board = pos;
-            int count = 0;
             char text[80] = "";
-            auto search = colour == BLACK ? search_black : search_white;
-            search(board, roll.first, roll.second, COUNT_DICE, count, text, hooks);
+            const int count = counting_search(board, colour, roll.first, roll.second, hooks);
             ASSERT_EQ(count, 1);
-            search(board, roll.first, roll.second, CHOOSE_MOVE, count, text, hooks);
+            classic_search(board, colour, roll.first, roll.second, count, text, hooks);
             EXPECT_EQ(dice_seen, (std::vector<int>{roll.first, roll.second}));
             for (const auto& pick : {std::pair<std::vector<int>, const char*>{{1, 2}, "10/5"}, {{2, 1}, "10/2"}}) {
                 scripted_scores = roll.first == 2 ? pick.first : std::vector<int>{pick.first[1], pick.first[0]};
@@ -247,19 +241,15 @@ std::vector<std::string> candidates_then(std::size_t candidates, std::vector<std
     return r;
 }
 
-TEST_F(Search, ModeZeroNeitherScoresNorReports)
+TEST_F(Search, CountingNeitherScoresNorReports)
 {
     reports.clear();
     board = starting_board();
-    int count = -1;
-    char text[80] = "untouched";
-    search_black(board, 1, 1, COUNT_DICE, count, text, reporting_hooks(BLACK));
-    EXPECT_EQ(count, 4);
-    EXPECT_EQ(std::string(text), "untouched");
+    EXPECT_EQ(counting_search(board, BLACK, 1, 1, reporting_hooks(BLACK)), 4);
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(Search, ModeOneReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
+TEST_F(Search, ChoosingReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
 {
     for (colour_code colour : {BLACK, WHITE}) {
         SCOPED_TRACE(colour_name(colour));
@@ -268,12 +258,12 @@ TEST_F(Search, ModeOneReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
         char text[80] = "";
         int count = 2;
         reports.clear();
-        (colour == BLACK ? search_black : search_white)(board, 3, 1, CHOOSE_MOVE, count, text, reporting_hooks(colour));
+        classic_search(board, colour, 3, 1, count, text, reporting_hooks(colour));
         EXPECT_EQ(reports, candidates_then(31, {"end"}));  // few candidates: no notice
 
         count = 4;
         reports.clear();
-        (colour == BLACK ? search_black : search_white)(board, 2, 2, CHOOSE_MOVE, count, text, reporting_hooks(colour));
+        classic_search(board, colour, 2, 2, count, text, reporting_hooks(colour));
         std::vector<std::string> expected = candidates_then(80, {"long"});
         expected.insert(expected.end(), 538 - 80, "c");
         expected.push_back("end");
@@ -284,7 +274,7 @@ TEST_F(Search, ModeOneReportsALongSearchAtTheEightyFirstCandidateAndItsEnd)
     int count = 0;
     char text[80] = "";
     reports.clear();
-    search_black(board, 3, 1, CHOOSE_MOVE, count, text, reporting_hooks(BLACK));
+    classic_search(board, BLACK, 3, 1, count, text, reporting_hooks(BLACK));
     EXPECT_EQ(std::string(text), "software bug?");
     EXPECT_EQ(reports, std::vector<std::string>{"end"});
 }
@@ -300,14 +290,13 @@ TEST_F(Search, TheObserverSeesEverySearchOnce)
         EXPECT_EQ(call.position, starting_board());
     };
     board = starting_board();
-    int count = -1;
     char text[80] = "";
-    search_white(board, 3, 1, COUNT_DICE, count, text, hooks);
-    search_white(board, 3, 1, CHOOSE_MOVE, count, text, hooks);
+    const int count = counting_search(board, WHITE, 3, 1, hooks);
+    classic_search(board, WHITE, 3, 1, count, text, hooks);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].colour, WHITE);
-    EXPECT_EQ(calls[0].mode, COUNT_DICE);
-    EXPECT_EQ(calls[1].mode, CHOOSE_MOVE);
+    EXPECT_EQ(calls[0].task, search_task::count_dice);
+    EXPECT_EQ(calls[1].task, search_task::choose_move);
     EXPECT_EQ(calls[1].count, 2);
     EXPECT_EQ(calls[1].die1, 3);
     EXPECT_EQ(calls[1].die2, 1);

@@ -56,11 +56,9 @@ TEST_F(SearchDisplay, LongSearchShowsTheNoticeWhileItRuns)
             if (candidates == 81)
                 at_81 = row_text(15, 65, 11);
         };
-        auto search = colour == BLACK ? search_black : search_white;
-        int count = 0;
         char text[80];
-        search(board, 1, 1, COUNT_DICE, count, text, hooks);
-        search(board, 1, 1, CHOOSE_MOVE, count, text, hooks);
+        const int count = counting_search(board, colour, 1, 1, hooks);
+        classic_search(board, colour, 1, 1, count, text, hooks);
         EXPECT_EQ(at_80, "           ");
         EXPECT_EQ(at_81, colour == BLACK ? "Thinking..." : "Hmmm.......");
         EXPECT_EQ(row_text(15, 65, 11), "           ");
@@ -76,10 +74,9 @@ TEST_F(SearchDisplay, DebugLevelThreeDumpsEveryCandidateAndWaits)
         board = starting_board();
         search_hooks hooks;
         add_search_display(hooks, level);
-        int count = 0;
         char text[80] = "";
-        search_black(board, 3, 1, COUNT_DICE, count, text, hooks);
-        search_black(board, 3, 1, CHOOSE_MOVE, count, text, hooks);
+        const int count = counting_search(board, BLACK, 3, 1, hooks);
+        classic_search(board, BLACK, 3, 1, count, text, hooks);
         return std::string(text);
     };
     const std::string keys(31 + 5, 'k');  // 31 candidates
