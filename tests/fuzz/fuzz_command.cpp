@@ -103,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     table game(start);
     bool tutor_on = false;
-    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
+    const side_notes notes;
+    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on, notes};
     const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::snprintf(typed_line, sizeof typed_line, "load");
     int debug_level = 0;
     bool tutor_on = false;
-    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
+    const side_notes notes;
+    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on, notes};
     // The end of the input ends the load where it is, as it ends the run.
     bool ended = false;
     try {
