@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/dice_roll.h"
+#include "engine/game_codes.h"
 #include "engine/position_id.h"
 #include "game/cube_exchange.h"
 #include "player/search.h"
@@ -313,30 +314,83 @@ bool can_enter(const board_array& b, colour_code colour)
     return false;
 }
 
-table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks)
+namespace {
+
+// The tally line, before the second and later games of the run.
+tally_line tally_of(const run_totals& totals)
 {
-    game_state g{settings, hooks, table(totals.white_points, totals.black_points, dice), 0, 0, "", {}, {}};
-    tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
-    g.search_watch = hooks.search;
-    set_help_note(g.person_plays());
+    tally_line tally;
     if (totals.games_played > 0)
-        std::snprintf(g.tally.text, sizeof g.tally.text, "Played %d games, white wins %d, black wins %d.",
+        std::snprintf(tally.text, sizeof tally.text, "Played %d games, white wins %d, black wins %d.",
                       static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
                       static_cast<int>(totals.black_points));
-    show_new_game(settings.flip_display, g.tally);
-    start_turn_pace(g.person_plays(), false);  // the opening roll is nobody's turn
-    opening_roll(g);
-    tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
+    return tally;
+}
+
+// Turn after turn until a side has won; the run's stream goes on from
+// where the game leaves it.
+table play_turns(game_state& g, random_stream& dice)
+{
     for (;;) {
         const colour_code side = g.on_roll();
         const bool went_on = play_turn(g);
         if (went_on && g.computer_has(side))
             pace(pace_moment::turn_end);
-        if (went_on && hooks.turn_ended)
-            hooks.turn_ended(g.t);
+        if (went_on && g.hooks.turn_ended)
+            g.hooks.turn_ended(g.t);
         if (g.t.over())
             break;
     }
     dice = g.t.state().dice;
     return std::move(g.t);
+}
+
+// The last roll and move of each side in a game under way, announced as
+// play announced them.
+void announce_last_moves(game_state& g)
+{
+    const std::vector<table_action>& history = g.t.history();
+    bool told[2] = {false, false};
+    for (std::size_t k = history.size(); k-- > 0;) {
+        const table_action& a = history[k];
+        if (a.kind != action_kind::move || a.move.count == 0 || told[code_of(a.move.side)] || k == 0)
+            continue;
+        const table_action& roll = history[k - 1];
+        const bool opening = roll.kind == action_kind::opening_roll;
+        const int column = opening ? announce_start(a.move.side, roll.die1, roll.die2)
+                                   : announce_roll(a.move.side, roll.die1, roll.die2);
+        announce_move(a.move.side, column, move_text(a.move).c_str());
+        told[code_of(a.move.side)] = true;
+    }
+}
+
+}  // namespace
+
+table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks)
+{
+    game_state g{settings, hooks, table(totals.white_points, totals.black_points, dice), 0, 0, "", {}, tally_of(totals)};
+    tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
+    g.search_watch = hooks.search;
+    set_help_note(g.person_plays());
+    show_new_game(settings.flip_display, g.tally);
+    start_turn_pace(g.person_plays(), false);  // the opening roll is nobody's turn
+    opening_roll(g);
+    tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
+    return play_turns(g, dice);
+}
+
+table play_on(const run_settings& settings, const run_totals& totals, table resumed, random_stream& dice,
+              const game_hooks& hooks)
+{
+    resumed.dice() = dice;
+    game_state g{settings, hooks, std::move(resumed), 0, 0, "", {}, tally_of(totals)};
+    g.search_watch = hooks.search;
+    set_help_note(g.person_plays());
+    const bool flip = settings.flip_display;
+    draw_board(flip, board_array{});
+    draw_cube(g.now().cube_owner, g.now().cube_value, flip);
+    show_checkers(board_array{}, g.t.position(), flip);
+    clear_below_prompt(g.tally);
+    announce_last_moves(g);
+    return play_turns(g, dice);
 }

@@ -49,3 +49,11 @@ bool can_enter(const board_array& b, colour_code colour);
 // was won, the score with it, its history. `hooks` watch the game.
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice,
            const game_hooks& hooks = {});
+
+// Goes on with a game read back from a record (its table after the last
+// complete action, not over): the board, the cube and the last moves are
+// shown as they stand, then play goes on turn after turn as in play, with
+// the run's random stream. The game's start is not told to the hooks: its
+// record goes on from what the record already holds.
+table play_on(const run_settings& settings, const run_totals& totals, table resumed, random_stream& dice,
+              const game_hooks& hooks = {});

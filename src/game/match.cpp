@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "game/game.h"
 #include "screen/console.h"
@@ -25,9 +26,10 @@ const char* score_game(const table_state& end, run_totals& totals)
 }
 
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks)
+                          const game_hooks& hooks, std::optional<table> resumed)
 {
-    const table end = play(settings, totals, dice, hooks);
+    const table end = resumed ? play_on(settings, totals, std::move(*resumed), dice, hooks)
+                              : play(settings, totals, dice, hooks);
     const char* message = score_game(end.state(), totals);
     ++totals.games_played;
     if (hooks.won)
@@ -54,15 +56,12 @@ std::string summary_line(const run_totals& totals)
     return line;
 }
 
-namespace {
-
-// Plays games until the run ends: after a counted batch, or after any game
-// of an interactive run, a key other than Y ends it.
-void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks)
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, std::optional<table> resumed)
 {
     random_stream dice = settings.dice_stream;
     for (;;) {
-        put_text(RESULT_ROW, 0, play_one_game(settings, totals, dice, hooks), ATTR_TEXT);
+        put_text(RESULT_ROW, 0, play_one_game(settings, totals, dice, hooks, std::exchange(resumed, std::nullopt)),
+                 ATTR_TEXT);
         // A counted run plays its batch without waiting, then asks. A
         // question nobody can see (the screen goes to a file, the keys come
         // from a terminal) is not waited on: the answer is no.
@@ -78,8 +77,6 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
             return;
     }
 }
-
-}  // namespace
 
 run_totals run_match(const command_options& options, const game_hooks& hooks)
 {

@@ -1,6 +1,7 @@
 // The run of games: scoring, the question after each game, and the end.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -11,9 +12,16 @@
 const char* score_game(const table_state& end, run_totals& totals);
 
 // Plays one game with the run's settings and its random stream, scores it,
-// counts it, and returns its end message.
+// counts it, and returns its end message. A game read back from a record
+// goes on from its table (`resumed`) instead of starting anew.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks = {});
+                          const game_hooks& hooks = {}, std::optional<table> resumed = std::nullopt);
+
+// Plays games until the run ends: after a counted batch, or after any game
+// of an interactive run, a key other than Y ends it. The first game goes on
+// from `resumed` when one is given.
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks,
+                std::optional<table> resumed = std::nullopt);
 
 // A counted self-play run as `velk -G games` plays it, without the question
 // after the batch: the random stream is seeded with the count (its low 16 bits)

@@ -40,6 +40,8 @@ struct command_options {
     bool level_given = false;                // -L was given (the engine mode's default is 2)
     const char* record_path = nullptr;       // -o FILE or --record FILE: where the games are recorded
     bool engine = false;                     // --engine: requests on standard input, answers on standard output
+    const char* resume_path = nullptr;       // --resume FILE: go on with the session recorded in FILE
+    bool count_given = false;                // -G was given, with a count or not
 };
 
 enum class command_line { play, help, bad };
@@ -51,7 +53,8 @@ enum class command_line { play, help, bad };
 // or --help asks for the help; the first bad argument (any other option, a
 // lone "-", a plain word, a count that is negative or too large, a level
 // other than 1 or 2, -L with nothing after it, or -o without a file) makes
-// the command line bad, and so does --engine with -G, -o, -R or -W. Either
+// the command line bad, and so does --engine with -G, -o, -R or -W, and
+// --resume FILE (the session to go on with) with -G, -o or --engine. Either
 // stops the reading, with the options that came before read. Sets nothing
 // else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);

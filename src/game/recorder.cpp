@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "game/record_history.h"
 #include "game/record_signal.h"
 #include "screen/ending_signal.h"
 
@@ -88,6 +89,19 @@ record_check start_recording(run_recorder& r, const char* path, std::string& mes
 {
     r = run_recorder{};
     return check_record_file(path, r.file, message);
+}
+
+void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished)
+{
+    r = run_recorder{};
+    r.file = file;
+    r.games = games;
+    start_keeping(r.file);
+    keep_whole(r.file.whole);
+    if (unfinished == nullptr)
+        return;
+    record_history(r.game, ++r.games, *unfinished);
+    keep_game_ready(r);
 }
 
 game_hooks recording_hooks(run_recorder& r)

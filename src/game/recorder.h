@@ -25,6 +25,13 @@ struct run_recorder {
 // last, as the end of the run does; before, it leaves no file.
 record_check start_recording(run_recorder& r, const char* path, std::string& message);
 
+// Goes on with the record of an earlier run, `file` open on it: the header
+// and `games` games are in it, and `unfinished` (when given) is the table of
+// the game it left unfinished, recorded again from its history so that the
+// game is written whole, its turns numbered on, when it ends (or the run
+// does, or a signal ends it).
+void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished);
+
 // The hooks through which the games of a run reach the recorder. A hook
 // that cannot write (or create) the file throws run_stopped, with the
 // reason in `failure`.

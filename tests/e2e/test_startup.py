@@ -94,7 +94,7 @@ def test_board_colours_on_an_8_colour_terminal(binary):
         assert b"\x1b[91m" not in t.raw, "no colours beyond the eight the terminal has"
 
 
-USAGE = "Usage: velk [-R] [-D ...] [-G n] [-W] [-L n] [-o FILE]\n"
+USAGE = "Usage: velk [-R] [-D ...] [-G n] [-W] [-L n] [-o FILE] [--resume FILE]\n"
 
 
 def test_usage(binary):

@@ -1,0 +1,118 @@
+// Going on with a recorded session: reading the file, replaying it,
+// reopening it behind its whole games, and the run that follows.
+#include "game/resume.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "game/match.h"
+#include "game/record_reader.h"
+#include "screen/console.h"
+#include "screen/escaped.h"
+#include "screen/input_end.h"
+
+namespace {
+
+// The whole file; false with errno set when it cannot be read.
+bool read_whole_file(const char* path, std::string& text)
+{
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = errno;
+            close(fd);
+            errno = error;
+            return n == 0;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Where line `number` (from 1) begins in `text`.
+std::size_t line_start(const std::string& text, int number)
+{
+    std::size_t at = 0;
+    for (int k = 1; k < number && at != std::string::npos; ++k) {
+        at = text.find('\n', at);
+        if (at != std::string::npos)
+            ++at;
+    }
+    return at == std::string::npos ? text.size() : at;
+}
+
+}  // namespace
+
+bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::string& message)
+{
+    std::string text;
+    if (!read_whole_file(path, text)) {
+        message = "velk: cannot read the record " + escaped(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    replayed_record replayed;
+    record_refusal why;
+    if (!replay_record(text, replayed, why)) {
+        message = refusal_message(path, why);
+        return false;
+    }
+    if (replayed.record.match_length > 0) {
+        message = "velk: " + escaped(path) + " holds a " + std::to_string(replayed.record.match_length) +
+                  " point match; velk goes on only with money sessions";
+        return false;
+    }
+    s = resumed_session{};
+    std::size_t whole = text.size();
+    int games = static_cast<int>(replayed.games.size());
+    if (!replayed.games.empty() && !replayed.games.back().over()) {
+        // The game under way is rewritten whole when it ends.
+        whole = line_start(text, replayed.record.games.back().line);
+        --games;
+        if (!replayed.games.back().history().empty())
+            s.unfinished = std::move(replayed.games.back());
+        replayed.games.pop_back();
+    } else {
+        s.last_finished = !replayed.games.empty();
+    }
+    const table_state* last = replayed.games.empty() ? nullptr : &replayed.games.back().state();
+    const recorded_game* next = static_cast<std::size_t>(games) < replayed.record.games.size()
+                                    ? &replayed.record.games[static_cast<std::size_t>(games)]
+                                    : nullptr;
+    s.totals.games_played = games;
+    s.totals.white_points = next != nullptr ? next->score[code_of(WHITE)] : last != nullptr ? last->score[code_of(WHITE)] : 0;
+    s.totals.black_points = next != nullptr ? next->score[code_of(BLACK)] : last != nullptr ? last->score[code_of(BLACK)] : 0;
+    record_file file;
+    if (!reopen_record_file(file, path, static_cast<off_t>(whole), std::string_view(text).substr(whole), message))
+        return false;
+    resume_recording(r, file, games, s.unfinished ? &*s.unfinished : nullptr);
+    return true;
+}
+
+run_totals run_resumed(const command_options& options, resumed_session& s, const game_hooks& hooks)
+{
+    run_totals totals = s.totals;
+    try {
+        run_settings settings = start_run(0, options.level);
+        settings.dice = options.dice;
+        if (s.last_finished) {
+            con_puts("The record's last game has ended. Start a new game? ");
+            const int key = get_key();
+            if (key != 'Y' && key != 'y')
+                return totals;
+        }
+        match_loop(settings, totals, hooks, std::move(s.unfinished));
+    } catch (const end_of_input&) {
+        // The games counted so far stand; the one under way goes to the record.
+    } catch (const run_stopped&) {
+        // The same, when a hook ended the run.
+    }
+    return totals;
+}
