@@ -469,8 +469,10 @@ bool read_match_record(std::string_view text, match_record& out, record_refusal&
     }
     if (!r.length_seen)
         return refuse(why, 0, "not a match file (no \"N point match\" line)");
-    if (r.score_expected)
-        out.games.pop_back();  // cut off after its first line: the game has not begun
+    if (r.score_expected) {
+        out.cut_game_line = out.games.back().line;  // cut off after its first line: the game has not begun
+        out.games.pop_back();
+    }
     return true;
 }
 

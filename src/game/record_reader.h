@@ -45,6 +45,7 @@ struct recorded_game {
 struct match_record {
     int match_length = 0;  // 0: a money session
     std::vector<recorded_game> games;
+    int cut_game_line = 0;  // a last game cut off after its " Game k" line is left out: that line; 0: none
 };
 
 // Why a record is refused: the line (0 when the file as a whole is not a

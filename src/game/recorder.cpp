@@ -91,15 +91,18 @@ record_check start_recording(run_recorder& r, const char* path, std::string& mes
     return check_record_file(path, r.file, message);
 }
 
-void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished)
+void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished,
+                      const std::string& separator)
 {
     r = run_recorder{};
     r.file = file;
     r.games = games;
+    r.header = separator;
     start_keeping(r.file);
     keep_whole(r.file.whole);
     if (unfinished == nullptr)
         return;
+    keep_more(r.header);
     record_history(r.game, ++r.games, *unfinished);
     keep_game_ready(r);
 }

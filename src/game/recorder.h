@@ -29,8 +29,10 @@ record_check start_recording(run_recorder& r, const char* path, std::string& mes
 // and `games` games are in it, and `unfinished` (when given) is the table of
 // the game it left unfinished, recorded again from its history so that the
 // game is written whole, its turns numbered on, when it ends (or the run
-// does, or a signal ends it).
-void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished);
+// does, or a signal ends it). `separator` goes before the first game
+// written (the empty line that a file cut short lacks).
+void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished,
+                      const std::string& separator);
 
 // The hooks through which the games of a run reach the recorder. A hook
 // that cannot write (or create) the file throws run_stopped, with the

@@ -49,6 +49,15 @@ std::size_t line_start(const std::string& text, int number)
     return at == std::string::npos ? text.size() : at;
 }
 
+// What goes before the next game so that an empty line ends the one before
+// it (a file cut short may lack it).
+std::string separator_before(const std::string& text)
+{
+    if (text.empty() || text.ends_with("\n\n"))
+        return "";
+    return text.ends_with('\n') ? "\n" : "\n\n";
+}
+
 }  // namespace
 
 bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::string& message)
@@ -81,6 +90,8 @@ bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::
         replayed.games.pop_back();
     } else {
         s.last_finished = !replayed.games.empty();
+        if (replayed.record.cut_game_line != 0)
+            whole = line_start(text, replayed.record.cut_game_line);
     }
     const table_state* last = replayed.games.empty() ? nullptr : &replayed.games.back().state();
     const recorded_game* next = static_cast<std::size_t>(games) < replayed.record.games.size()
@@ -92,7 +103,7 @@ bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::
     record_file file;
     if (!reopen_record_file(file, path, static_cast<off_t>(whole), std::string_view(text).substr(whole), message))
         return false;
-    resume_recording(r, file, games, s.unfinished ? &*s.unfinished : nullptr);
+    resume_recording(r, file, games, s.unfinished ? &*s.unfinished : nullptr, separator_before(text.substr(0, whole)));
     return true;
 }
 
