@@ -6,6 +6,7 @@ the file left as it was."""
 
 import os
 import random
+import resource
 import signal
 import stat
 import subprocess
@@ -97,6 +98,30 @@ def test_a_session_cut_anywhere_goes_on_in_the_same_file(binary):
                 assert c.games == len(games), name
 
 
+def test_a_gnubg_session_goes_on(binary):
+    """A money session that GNU Backgammon exported, cut after its second
+    game and in the middle of its third, continued by velk: the earlier
+    games stay as gnubg wrote them, the third keeps its moves (under velk's
+    names for the players), and gnubg reads the file as one session, with
+    the points of every game."""
+    export = read(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "record", "gnubg_money.mat"))
+    game3 = export.index(" Game 3")
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "gnubg.mat")
+        for name, cut, keys, games in (("after game 2", export[:game3], b"xby" + QUIT_AS_BLACK[2:], 3),
+                                       ("in game 3", export[:export.index("\n  6)", game3) + 1], QUIT_AS_BLACK, 3)):
+            write(path, cut)
+            status, out, err = resume(binary, path, keys)
+            assert status == 0 and err == "", (name, status, err)
+            after = read(path)
+            assert after.startswith(export[:game3]), name
+            cut_games, after_games = matfile.parse(cut)[1], matfile.parse(after)[1]
+            assert len(after_games) == games and all(g.wins() for g in after_games), name
+            played = cut_games[-1].records if len(cut_games) == games else []
+            assert after_games[-1].records[:len(played)] == played, name
+            assert roundtrip.gnubg_score(path) == (games,) + roundtrip.points(after), name
+
+
 def test_a_finished_session_asks_before_a_new_game(binary):
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, "done.mat")
@@ -132,6 +157,27 @@ def test_a_game_under_way_ended_by_a_signal_goes_on(binary):
                 t.wait_exit()
             check_continued(before, read(path), ending, last_whole=False)
         roundtrip.check_with_gnubg(path)
+
+
+def test_a_failed_write_leaves_the_file_as_it_was(binary):
+    """A file size limit (ulimit -f) at the file's size: the unfinished game,
+    written whole at its end, does not fit; the file keeps what it held,
+    and the run ends with the message and status 1."""
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "limited.mat")
+        text = self_play_record(binary, work, 2)
+        write(path, text[:text.index("\n  4)", text.index(" Game 2")) + 1])
+        before = read(path)
+
+        def size_limit():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (len(before), len(before)))
+
+        p = subprocess.run([binary, "--resume", path], input=QUIT_AS_BLACK, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, timeout=60, preexec_fn=size_limit)
+        err = p.stderr.decode()
+        assert p.returncode == 1 and err == "velk: cannot write the record %s: File too large\n" % path, err
+        assert read(path) == before
 
 
 def test_files_that_can_not_go_on_are_refused_and_left_alone(binary):
