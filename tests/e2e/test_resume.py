@@ -135,12 +135,12 @@ def test_a_finished_session_asks_before_a_new_game(binary):
 def test_a_game_under_way_ended_by_a_signal_goes_on(binary):
     """Ctrl-C, a closed terminal and SIGTERM each end a resumed run in the
     middle of a game: the game under way is written, and the next run goes
-    on from it."""
+    on from it. kill -9 writes nothing: the file stays as the run found it."""
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, "session.mat")
         text = self_play_record(binary, work, 3)
         write(path, text[:text.index(" Game 3")] + text[text.index(" Game 3"):].split("\n  5)")[0] + "\n")
-        for ending in ("ctrl-c", "hang-up", "term"):
+        for ending in ("ctrl-c", "hang-up", "term", "kill -9"):
             before = read(path)
             with vt.Term(binary, ["--resume", path]) as t:
                 t.wait_for("Press any Key")
@@ -152,10 +152,14 @@ def test_a_game_under_way_ended_by_a_signal_goes_on(binary):
                     t.send("\x03")
                 elif ending == "hang-up":
                     t.hang_up()
-                else:
+                elif ending == "term":
                     t.kill(signal.SIGTERM)
+                else:
+                    t.kill(signal.SIGKILL)
                 t.wait_exit()
             check_continued(before, read(path), ending, last_whole=False)
+            if ending == "kill -9":
+                assert read(path) == before
         roundtrip.check_with_gnubg(path)
 
 
