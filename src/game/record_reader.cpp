@@ -194,7 +194,8 @@ bool read_score_line(std::string_view line, recorded_game& g)
     const std::vector<token> right = tokens_of(line, last + 3);
     int white = 0;
     int black = 0;
-    if (left.empty() || right.size() != 1 || !number_of(left.front().text, white) || !number_of(right.front().text, black))
+    if (left.empty() || right.size() != 1 || !number_of(left.front().text, white) ||
+        !number_of(right.front().text, black))
         return false;
     g.score[code_of(WHITE)] = white;
     g.score[code_of(BLACK)] = black;
@@ -423,8 +424,9 @@ bool replay::win(const recorded_action& a)
     if (t.history().empty())
         return refuse(why, a.line, "a win before the opening roll");
     if (a.value == 2 * s.cube_value || a.value == 3 * s.cube_value)
-        return refuse(why, a.line, std::string("a resignation of a ") + (a.value == 2 * s.cube_value ? "gammon" : "backgammon") +
-                                       ": velk's quit gives a single game");
+        return refuse(why, a.line,
+                      std::string("a resignation of a ") + (a.value == 2 * s.cube_value ? "gammon" : "backgammon") +
+                          ": velk's quit gives a single game");
     if (a.value != s.cube_value)
         return refuse(why, a.line, "a win of " + points_text(a.value) + " with the cube at " +
                                        std::to_string(s.cube_value));
@@ -441,14 +443,22 @@ bool replay::win(const recorded_action& a)
 // game; any other game must have ended.
 bool replay::finish(bool last)
 {
-    const int unfinished = pending_roll_line != 0 ? pending_roll_line : now().double_offered ? game.actions.back().line : 0;
+    const int unfinished = pending_roll_line != 0   ? pending_roll_line
+                           : now().double_offered ? game.actions.back().line
+                                                  : 0;
     if (unfinished != 0 && !last)
         return refuse(why, unfinished, "a turn left unfinished before the next game");
     if (unfinished != 0)
         t.undo();
     if (!t.over() && !last)
-        return refuse(why, game.line, "game " + std::to_string(game.number) + " does not end, and another game follows");
+        return refuse(why, game.line,
+                      "game " + std::to_string(game.number) + " does not end, and another game follows");
     return true;
+}
+
+std::string score_text(const std::int32_t score[2])
+{
+    return std::to_string(score[0]) + " : " + std::to_string(score[1]);
 }
 
 bool reached(const std::int32_t score[2], int needed) { return score[0] >= needed || score[1] >= needed; }
@@ -480,8 +490,9 @@ bool replay_game(const recorded_game& game, int match_length, bool crawford, boo
                  record_refusal& why)
 {
     if (game.loaded_line != 0)
-        return refuse(why, game.loaded_line, "game " + std::to_string(game.number) +
-                                                 " goes on from a position typed in with load, so it can not be replayed");
+        return refuse(why, game.loaded_line,
+                      "game " + std::to_string(game.number) +
+                          " goes on from a position typed in with load, so it can not be replayed");
     table_state start;
     start.points = starting_position();
     start.score[0] = game.score[0];
@@ -515,9 +526,8 @@ bool replay_record(std::string_view text, replayed_record& out, record_refusal& 
             if (length > 0 && reached(before.score, length))
                 return refuse(why, g.line, "a game after the end of the match");
             if (g.score[0] != before.score[0] || g.score[1] != before.score[1])
-                return refuse(why, g.line, "the score " + std::to_string(g.score[0]) + " : " + std::to_string(g.score[1]) +
-                                               " does not follow from the game before (" + std::to_string(before.score[0]) +
-                                               " : " + std::to_string(before.score[1]) + ")");
+                return refuse(why, g.line, "the score " + score_text(g.score) + " does not follow from the game before (" +
+                                               score_text(before.score) + ")");
         }
         const bool crawford = length > 1 && reached(g.score, length - 1) &&
                               (k == 0 || !reached(out.games.back().state().score, length - 1));

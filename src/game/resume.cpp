@@ -93,13 +93,15 @@ bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::
         if (replayed.record.cut_game_line != 0)
             whole = line_start(text, replayed.record.cut_game_line);
     }
-    const table_state* last = replayed.games.empty() ? nullptr : &replayed.games.back().state();
-    const recorded_game* next = static_cast<std::size_t>(games) < replayed.record.games.size()
-                                    ? &replayed.record.games[static_cast<std::size_t>(games)]
-                                    : nullptr;
+    // The score before the game to go on with: its own score line, or the
+    // score after the record's last game.
+    const std::int32_t* score = static_cast<std::size_t>(games) < replayed.record.games.size()
+                                    ? replayed.record.games[static_cast<std::size_t>(games)].score
+                                : !replayed.games.empty() ? replayed.games.back().state().score
+                                                          : nullptr;
     s.totals.games_played = games;
-    s.totals.white_points = next != nullptr ? next->score[code_of(WHITE)] : last != nullptr ? last->score[code_of(WHITE)] : 0;
-    s.totals.black_points = next != nullptr ? next->score[code_of(BLACK)] : last != nullptr ? last->score[code_of(BLACK)] : 0;
+    s.totals.white_points = score != nullptr ? score[code_of(WHITE)] : 0;
+    s.totals.black_points = score != nullptr ? score[code_of(BLACK)] : 0;
     record_file file;
     if (!reopen_record_file(file, path, static_cast<off_t>(whole), std::string_view(text).substr(whole), message))
         return false;

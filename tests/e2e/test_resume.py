@@ -94,8 +94,14 @@ def test_a_session_cut_anywhere_goes_on_in_the_same_file(binary):
                 # The summary counts the record's games and points with the run's.
                 played, white, black = roundtrip.summary_points(out)
                 assert played == len(games) and (white, black) == roundtrip.points(after), (name, out)
-                c = roundtrip.check_with_gnubg(path, out)
-                assert c.games == len(games), name
+                last = games[-1].records
+                if len(last) == 2 and last[0][0] == "roll" and last[0][3] == []:
+                    # Quit at its opening roll: gnubg's own export of such a
+                    # game puts the roll in the other column, so the count
+                    # and the score it imported are compared, not its export.
+                    assert roundtrip.gnubg_score(path) == (len(games), white, black), name
+                else:
+                    assert roundtrip.check_with_gnubg(path, out).games == len(games), name
 
 
 def test_a_gnubg_session_goes_on(binary):
