@@ -530,7 +530,7 @@ bool replay_record(std::string_view text, replayed_record& out, record_refusal& 
                                                score_text(before.score) + ")");
         }
         const bool crawford = length > 1 && reached(g.score, length - 1) &&
-                              (k == 0 || !reached(out.games.back().state().score, length - 1));
+                              (k == 0 || !reached(games[k - 1].score, length - 1));
         out.games.emplace_back();
         if (!replay_game(g, length, crawford, k + 1 == games.size(), out.games.back(), why))
             return false;

@@ -189,6 +189,12 @@ TEST(RecordReader, RefusesWhatVelkDoesNotPlay)
         {"score that does not follow",
          head + "  1) 31: 8/5 6/5\n      Wins 1 point\n\n Game 2\n White : 0     Black : 0\n", 8,
          "does not follow"},
+        {"double in the Crawford game",
+         " 3 point match\n\n Game 1\n White : 2                      Black : 0\n"
+         "  1) 31: 8/5 6/5                 Doubles => 2\n", 5, "a double in the Crawford game"},
+        {"double by the side that does not own the cube",
+         head + "  1) 31: 8/5 6/5                 Doubles => 2\n  2)  Takes                      42: 8/4 6/4\n"
+                "  3) 21: 13/11 6/5               Doubles => 4\n", 7, "Black doubles without owning the cube"},
         {"game after the match", " 1 point match\n\n Game 1\n White : 0                      Black : 0\n"
                                  "  1) 31: 8/5 6/5\n      Wins 1 point\n\n Game 2\n"
                                  " White : 1                      Black : 0\n", 8, "after the end of the match"},
@@ -227,6 +233,24 @@ TEST(RecordReader, AnUnfinishedTurnIsLeftOut)
         EXPECT_EQ(r.games[0].state().die1, 0) << c.name;
         EXPECT_FALSE(r.games[0].state().double_offered) << c.name;
     }
+}
+
+// A match file replays with its length, and the Crawford game is the one
+// in which a side first needs one point.
+TEST(RecordReader, KnowsTheMatchAndItsCrawfordGame)
+{
+    const std::string match = " 3 point match\n\n Game 1\n White : 0                      Black : 0\n"
+                              "  1) 31: 8/5 6/5                 Doubles => 2\n  2)  Drops                       Wins 1 point\n\n"
+                              " Game 2\n White : 0                      Black : 1\n"
+                              "  1) 31: 8/5 6/5                 Doubles => 2\n  2)  Drops                       Wins 1 point\n\n"
+                              " Game 3\n White : 0                      Black : 2\n  1) 31: 8/5 6/5\n";
+    replayed_record r;
+    record_refusal why;
+    ASSERT_TRUE(replay_record(match, r, why)) << replay_failure(why);
+    ASSERT_EQ(r.games.size(), 3u);
+    EXPECT_EQ(r.games[2].state().match_length, 3);
+    EXPECT_FALSE(r.games[1].state().crawford);
+    EXPECT_TRUE(r.games[2].state().crawford);
 }
 
 // velk's own ends of a game: a quit at the opening roll (its roll alone,
