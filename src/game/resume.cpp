@@ -3,6 +3,7 @@
 #include "game/resume.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,21 +17,36 @@
 
 namespace {
 
-// The whole file; false with errno set when it cannot be read.
-bool read_whole_file(const char* path, std::string& text)
+// No match file comes near this size: a larger file is refused rather
+// than read into memory.
+constexpr off_t MAX_RECORD_BYTES = 64 << 20;
+
+// The whole file; false with the reason when it cannot be read. Only a
+// regular file is read (a device or a pipe could go on for ever).
+bool read_whole_file(const char* path, std::string& text, std::string& why)
 {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat s {};
+    if (fd < 0 || fstat(fd, &s) != 0) {
+        why = std::strerror(errno);
+        if (fd >= 0)
+            close(fd);
         return false;
+    }
+    if (!S_ISREG(s.st_mode) || s.st_size > MAX_RECORD_BYTES) {
+        why = S_ISDIR(s.st_mode) ? std::strerror(EISDIR) : S_ISREG(s.st_mode) ? "too large for a match file"
+                                                                              : "not a regular file";
+        close(fd);
+        return false;
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            const int error = errno;
+            why = n < 0 ? std::strerror(errno) : "";
             close(fd);
-            errno = error;
             return n == 0;
         }
         text.append(buffer, static_cast<std::size_t>(n));
@@ -63,8 +79,9 @@ std::string separator_before(const std::string& text)
 bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::string& message)
 {
     std::string text;
-    if (!read_whole_file(path, text)) {
-        message = "velk: cannot read the record " + escaped(path) + ": " + std::strerror(errno);
+    std::string why_not;
+    if (!read_whole_file(path, text, why_not)) {
+        message = "velk: cannot read the record " + escaped(path) + ": " + why_not;
         return false;
     }
     replayed_record replayed;

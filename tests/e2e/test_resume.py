@@ -211,6 +211,10 @@ def test_files_that_can_not_go_on_are_refused_and_left_alone(binary):
             assert status == 2 and out == "", (name, status, out)
             assert err.startswith(message.format(path=path)) and err.count("\n") == 1, (name, err)
             assert (read(path) if content is not None else None) == content, name
+        # A folder, and a device that would never end.
+        for path, reason in ((work, "Is a directory"), ("/dev/zero", "not a regular file")):
+            status, out, err = resume(binary, path, QUIT_AS_BLACK)
+            assert status == 2 and err == "velk: cannot read the record %s: %s\n" % (path, reason), err
         # A file it may not read, and one it may read but not write.
         path = os.path.join(work, "locked.mat")
         write(path, self_play_record(binary, work, 1))
