@@ -353,14 +353,16 @@ void announce_last_moves(game_state& g)
     bool told[2] = {false, false};
     for (std::size_t k = history.size(); k-- > 0;) {
         const table_action& a = history[k];
-        if (a.kind != action_kind::move || a.move.count == 0 || told[code_of(a.move.side)] || k == 0)
+        if (a.kind != action_kind::move || told[code_of(a.move.side)])
             continue;
+        told[code_of(a.move.side)] = true;
+        if (a.move.count == 0 || k == 0)
+            continue;  // a dance or a shut-out: nothing to show
         const table_action& roll = history[k - 1];
         const bool opening = roll.kind == action_kind::opening_roll;
         const int column = opening ? announce_start(a.move.side, roll.die1, roll.die2)
                                    : announce_roll(a.move.side, roll.die1, roll.die2);
         announce_move(a.move.side, column, move_text(a.move).c_str());
-        told[code_of(a.move.side)] = true;
     }
 }
 

@@ -154,6 +154,8 @@ def test_a_game_under_way_ended_by_a_signal_goes_on(binary):
                 t.wait_for("white, or black")
                 t.send("b")
                 vt.wait_for_any(t, ["Return to roll:", "Your move:", "Another game?"])
+                # Black's last move of the record shows as a game in progress shows it.
+                assert "Black rolls a 5 and a 1 and moves 19/1 12/5" in t.text(), t.text()
                 if ending == "ctrl-c":
                     t.send("\x03")
                 elif ending == "hang-up":
