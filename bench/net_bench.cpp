@@ -10,38 +10,38 @@
 #include "toolkit/net_moves.h"
 #include "player/net_player.h"
 #include "player/search.h"
-#include "toolkit/net_train.h"
+#include "toolkit/tool_game.h"
 
 namespace {
 
-// The positions level 2 scores in a few games against itself: every
-// position a roll reaches, seen by the side on roll next, as its search
-// sees them.
+// The level-2 player, keeping every position a roll reaches before it
+// moves, seen by the side on roll next, as its search sees them.
+class position_keeper final : public forwarding_player {
+public:
+    position_keeper(computer_player& mover, std::vector<net_position>& kept) : forwarding_player(mover), kept_(kept) {}
+
+    checker_move choose_move(const board_array& position, colour_code colour, int die1, int die2, int count,
+                             bool first_turn, char* text, const search_hooks& hooks = {}) override
+    {
+        for (const board_array& reached : finder_.find(position, colour, die1, die2).positions)
+            kept_.push_back(net_position_of(reached, opponent(colour)));
+        return forwarding_player::choose_move(position, colour, die1, die2, count, first_turn, text, hooks);
+    }
+
+private:
+    std::vector<net_position>& kept_;
+    position_finder finder_;
+};
+
+// The positions level 2 scores in a few games against itself.
 std::vector<net_position> scored_positions()
 {
     std::vector<net_position> out;
-    position_finder finder;
-    network_player player;
+    network_player network;
+    position_keeper player(network, out);
     net_rng dice{2026};
-    for (int game = 0; game < 4; ++game) {
-        board_array b = starting_position();
-        const opening first = roll_opening(dice);
-        colour_code side = first.side;
-        int die1 = first.die1;
-        int die2 = first.die2;
-        for (bool first_turn = true; has_checkers(b, opponent(side)); first_turn = false) {
-            if (!first_turn) {
-                die1 = dice.die();
-                die2 = dice.die();
-            }
-            for (const board_array& reached : finder.find(b, side, die1, die2).positions)
-                out.push_back(net_position_of(reached, opponent(side)));
-            computer_move(b, side, die1, die2, first_turn, player);
-            if (!has_checkers(b, side))
-                break;
-            side = opponent(side);
-        }
-    }
+    for (int game = 0; game < 4; ++game)
+        tool_game(player, player, dice);
     return out;
 }
 

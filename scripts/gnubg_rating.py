@@ -8,9 +8,12 @@ rates per move in mEMG for checker play, cube decisions and overall, with
 gnubg's ratings. Both sides of a self-play run are the same level, so the
 figures of a level are over both columns of gnubg's statistics.
 
-    scripts/gnubg_rating.py [--games N] [--levels 2 1] [--build DIR]
+    scripts/gnubg_rating.py [--games N] [--levels 2 1] [--build DIR] [--match N]
     scripts/gnubg_rating.py --mat 2=level2.mat --mat 1=level1.mat
 
+--match N records N-point matches instead (`velk -L n -G games -m N -o
+file`: --games counts matches, one file each) and sums gnubg's statistics
+over the files, the errors then in match winning chances (MWC).
 --mat analyses match files made elsewhere (for example by velk_netgames)
 instead of recording them.
 """
@@ -42,10 +45,15 @@ def build_velk(build):
     return os.path.join(build, "velk")
 
 
-def record(velk, level, games, path):
+def record(velk, level, games, path, match=0):
+    """Records the run; returns its files (one a match with --match)."""
     with open(os.devnull) as nothing:
-        subprocess.run([velk, "-L", str(level), "-G", str(games), "-o", path], stdin=nothing,
-                       stdout=subprocess.DEVNULL, check=True)
+        subprocess.run([velk, "-L", str(level), "-G", str(games), "-o", path] + (["-m", str(match)] if match else []),
+                       stdin=nothing, stdout=subprocess.DEVNULL, check=True)
+    if not match:
+        return [path]
+    stem, extension = os.path.splitext(path)
+    return [path] + [f"{stem}-{k}{extension}" for k in range(2, games + 1)]
 
 
 def columns(line):
@@ -77,6 +85,18 @@ def analyse(mat):
     return stats
 
 
+def merged(all_stats):
+    """The statistics of several files added up (gnubg's ratings only for one)."""
+    if len(all_stats) == 1:
+        return all_stats[0]
+    return {
+        "unforced": [sum(s["unforced"][k] for s in all_stats) for k in range(2)],
+        "close": [sum(s["close"][k] for s in all_stats) for k in range(2)],
+        "errors": [[sum(s["errors"][e][k] for s in all_stats) for k in range(2)] for e in range(3)],
+        "ratings": {},
+    }
+
+
 def report(level, stats, games_note):
     unforced = sum(stats["unforced"])
     close = sum(stats["close"])
@@ -98,24 +118,27 @@ def main():
     parser.add_argument("--games", type=int, default=300)
     parser.add_argument("--levels", type=int, nargs="+", default=[2, 1])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--match", type=int, default=0, metavar="N")
     parser.add_argument("--mat", action="append", default=[], metavar="LEVEL=FILE")
     args = parser.parse_args()
     if gnubg.find_gnubg() is None:
         sys.exit("gnubg_rating: GNU Backgammon (gnubg) is not installed")
     with tempfile.TemporaryDirectory() as workdir:
         if args.mat:
-            files = [tuple(m.split("=", 1)) for m in args.mat]
+            files = [(level, [path]) for level, path in (m.split("=", 1) for m in args.mat)]
             note = "match file"
         else:
             velk = build_velk(args.build)
             files = []
             for level in args.levels:
                 path = os.path.join(workdir, f"level{level}.mat")
-                record(velk, level, args.games, path)
-                files.append((str(level), path))
-            note = f"{args.games} games of self-play (velk -L n -G {args.games} -o)"
-        for level, path in files:
-            report(level, analyse(os.path.abspath(path)), note)
+                files.append((str(level), record(velk, level, args.games, path, args.match)))
+            if args.match:
+                note = f"{args.games} matches to {args.match} of self-play (velk -L n -G {args.games} -m {args.match} -o)"
+            else:
+                note = f"{args.games} games of self-play (velk -L n -G {args.games} -o)"
+        for level, paths in files:
+            report(level, merged([analyse(os.path.abspath(p)) for p in paths]), note)
 
 
 if __name__ == "__main__":

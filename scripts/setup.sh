@@ -6,7 +6,7 @@
 set -euo pipefail
 
 play=(cmake ninja-build g++ libncurses-dev)
-rest=(pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pyte clang libclang-rt-dev gnubg)
+rest=(pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pyte clang libclang-rt-dev clang-tidy gnubg)
 if [ "${1:-all}" = play ]; then
     packages=("${play[@]}")
 else

@@ -53,7 +53,6 @@ int main(int argc, char** argv)
                    stderr);
         return 1;
     }
-    apply_switches(options);
     run_recorder recorder;
     game_hooks hooks;
     resumed_session resumed;

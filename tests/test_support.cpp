@@ -118,6 +118,6 @@ int next_draw(std::uint32_t state)
 std::string opening_book_move(const opening_roll& opening)
 {
     char text[80];
-    first(opening.die1, opening.die2, opening.starter, text);
+    write_book_move(opening.die1, opening.die2, opening.starter, text);
     return text;
 }

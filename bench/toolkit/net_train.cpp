@@ -8,11 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/side_frame.h"
-#include "engine/table.h"
-#include "player/net_player.h"
-#include "player/search.h"
-#include "ui/notation.h"
+#include "player/computer_player.h"
+#include "toolkit/tool_game.h"
 
 bool write_weights_source(const char* path, const net_weights& w, const char* about)
 {
@@ -63,16 +60,6 @@ bool has_checkers(const board_array& b, colour_code colour)
         if (count_of(p, colour) != 0)
             return true;
     return false;
-}
-
-opening roll_opening(net_rng& rng)
-{
-    for (;;) {
-        const int white = rng.die();
-        const int black = rng.die();
-        if (white != black)
-            return opening{white, black, white > black ? WHITE : BLACK};
-    }
 }
 
 void initial_weights(net_weights& w, std::uint64_t seed, float scale)
@@ -151,79 +138,31 @@ net_choice choose_by_net(const net_weights& w, const reachable_positions& r, col
 
 void train_games(trainer& t, long games, float alpha)
 {
-    for (long g = 0; g < games; ++g) {
-        board_array b = starting_position();
-        const opening first = roll_opening(t.rng);
-        colour_code side = first.side;
-        int die1 = first.die1;
-        int die2 = first.die2;
-        for (bool first_turn = true;; first_turn = false) {
-            if (!first_turn) {
-                die1 = t.rng.die();
-                die2 = t.rng.die();
-            }
-            const net_choice c = choose_by_net(t.weights, t.finder.find(b, side, die1, die2), side);
-            const net_outputs target = c.finished ? final_outputs(*c.position, side) : other_side_view(c.after);
-            td_update(t.weights, encode(net_position_of(b, side)), target, alpha);
-            b = *c.position;
-            if (c.finished)
-                break;
-            side = opponent(side);
-        }
-    }
+    weights_player player(t.weights, tool_cube::none);
+    player.learn_while_playing(t.weights, alpha);
+    game_hooks hooks;
+    hooks.turn_ended = [&player](const table& now) {
+        const table_action& last = now.history().back();
+        if (last.kind == action_kind::move && last.move.count == 0)
+            player.learn_from_no_move(now.position(), last.move.side);
+    };
+    for (long g = 0; g < games; ++g)
+        tool_game(player, player, t.rng, hooks);
 }
-
-void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_player& player)
-{
-    const int count = count_dice(b, side, die1, die2);
-    if (count == 0)
-        return;
-    char text[MOVE_TEXT_SIZE] = "";
-    checker_move m = player.choose_move(b, side, die1, die2, count, first_turn, text);
-    if (m.count == 0 && !read_move_quietly(side, text, m))
-        return;  // the opening book's moves all read
-    play_move(b, m);
-}
-
-namespace {
-
-// One cubeless game; answers the points for the network (negative when the
-// classic player wins).
-int net_game_against_classic(const net_weights& w, position_finder& finder, colour_code net_side, net_rng dice)
-{
-    classic_player classic;
-    board_array b = starting_position();
-    const opening first = roll_opening(dice);
-    colour_code side = first.side;
-    int die1 = first.die1;
-    int die2 = first.die2;
-    for (bool first_turn = true;; first_turn = false) {
-        if (!first_turn) {
-            die1 = dice.die();
-            die2 = dice.die();
-        }
-        if (side == net_side)
-            b = *choose_by_net(w, finder.find(b, side, die1, die2), side).position;
-        else
-            computer_move(b, side, die1, die2, first_turn, classic);
-        if (!has_checkers(b, side)) {
-            const int points = points_won(b, side);
-            return side == net_side ? points : -points;
-        }
-        side = opponent(side);
-    }
-}
-
-}  // namespace
 
 pair_score net_against_classic(const net_weights& w, int pairs, std::uint64_t dice_seed)
 {
-    position_finder finder;
+    weights_player network(w, tool_cube::none);
+    classic_player classic_with_cube;
+    cubeless_player classic(classic_with_cube);
     net_rng seeds{dice_seed};
     pair_tally tally;
     for (int i = 0; i < pairs; ++i) {
         const net_rng dice{seeds.next()};
-        tally.add(net_game_against_classic(w, finder, BLACK, dice) + net_game_against_classic(w, finder, WHITE, dice));
+        net_rng network_black = dice;
+        net_rng network_white = dice;
+        tally.add(points_for_black(tool_game(classic, network, network_black)) -
+                  points_for_black(tool_game(network, classic, network_white)));
     }
     return tally.score();
 }

@@ -34,17 +34,8 @@ bool read_weights_source(const char* path, net_weights& w);
 // Small random weights in [-scale, scale).
 void initial_weights(net_weights& w, std::uint64_t seed, float scale = 0.1f);
 
-// The opening roll: White's die, Black's die (never equal) and the side
-// that starts, the one with the higher die.
-struct opening {
-    int die1, die2;
-    colour_code side;
-};
-opening roll_opening(net_rng& rng);
-
 // Whether `colour` has a checker left on the board.
 bool has_checkers(const board_array& b, colour_code colour);
-
 
 // Points the winner of a finished game scores with the cube at 1, as velk
 // counts them: 1, 2 (gammon) or 3 (backgammon). `winner` has no checkers left.
@@ -70,17 +61,12 @@ struct net_choice {
 net_choice choose_by_net(const net_weights& w, const reachable_positions& r, colour_code mover);
 
 // Self-play training: plays `games` games of the network against itself
-// with TD(0) updates after every move, from the dice of `rng`.
+// with TD(0) updates after every turn, from the dice of `rng`.
 struct trainer {
     net_weights& weights;
     net_rng rng;
-    position_finder finder;
 };
 void train_games(trainer& t, long games, float alpha);
-
-// The computer's move on `b` by `player`, as the game asks for it, applied
-// to `b`.
-void computer_move(board_array& b, colour_code side, int die1, int die2, bool first_turn, computer_player& player);
 
 // Plays `pairs` pairs of games of the network against the classic player
 // (its search and, when it starts a game, its opening book), cubeless: in a

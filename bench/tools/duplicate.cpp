@@ -7,47 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/game.h"
 #include "player/net_player.h"
-#include "toolkit/net_train.h"
-#include "screen/console.h"
-
-namespace {
-
-// One game as velk plays it, each colour by the player of its seat (indexed
-// by colour code); answers Black's points (negative: White's).
-int play_game(computer_player* const seat[2], net_rng dice)
-{
-    board_array b = starting_position();
-    const opening first = roll_opening(dice);
-    colour_code side = first.side;
-    int die1 = first.die1;
-    int die2 = first.die2;
-    int cube = 1;
-    cube_owner_code owner = CUBE_CENTRED;
-    for (bool first_turn = true;; first_turn = false) {
-        if (can_enter(b, side)) {
-            if (!first_turn) {
-                if (seat[code_of(side)]->wants_double(b, side, owner, cube)) {
-                    if (!seat[code_of(opponent(side))]->takes_double(b, opponent(side)))
-                        return side == BLACK ? cube : -cube;
-                    cube = 2 * cube;
-                    owner = cube_owned_by(opponent(side));
-                }
-                die1 = dice.die();
-                die2 = dice.die();
-            }
-            computer_move(b, side, die1, die2, first_turn, *seat[code_of(side)]);
-            if (!has_checkers(b, side)) {
-                const int points = points_won(b, side) * cube;
-                return side == BLACK ? points : -points;
-            }
-        }
-        side = opponent(side);
-    }
-}
-
-}  // namespace
+#include "toolkit/tool_game.h"
 
 int main(int argc, char** argv)
 {
@@ -63,7 +24,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: velk_duplicate [--games N (even, at least 2)] [--seed N]\n");
         return 2;
     }
-    set_screen_enabled(false);
     net_rng streams{seed};
     const long pairs = games / 2;
     pair_tally tally;
@@ -73,10 +33,10 @@ int main(int argc, char** argv)
     network_player network;
     for (long i = 0; i < pairs; ++i) {
         const net_rng dice{streams.next()};
-        computer_player* const level_2_black[2] = {&classic, &network};  // WHITE, BLACK
-        computer_player* const level_2_white[2] = {&network, &classic};
-        const int first = play_game(level_2_black, dice);
-        const int second = -play_game(level_2_white, dice);
+        net_rng level_2_black = dice;
+        net_rng level_2_white = dice;
+        const int first = points_for_black(tool_game(classic, network, level_2_black));
+        const int second = -points_for_black(tool_game(network, classic, level_2_white));
         wins += (first > 0) + (second > 0);
         tally.add(first + second);
     }

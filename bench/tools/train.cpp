@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     set_screen_enabled(false);
     auto weights = std::make_unique<net_weights>();
     initial_weights(*weights, o.seed);
-    auto t = std::make_unique<trainer>(trainer{*weights, net_rng{o.seed ^ 0x5eedULL}, position_finder{}});
+    auto t = std::make_unique<trainer>(trainer{*weights, net_rng{o.seed ^ 0x5eedULL}});
     const auto start = std::chrono::steady_clock::now();
     auto report = [&](long done) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -170,6 +170,21 @@ std::uint32_t score_field(std::int32_t score)
     return static_cast<std::uint32_t>(std::clamp<std::int32_t>(score, 0, SCORE_MAX));
 }
 
+// A score a game can be played at: in a match, both sides short of its
+// length, and a Crawford game only with a side one point away; in money
+// play no Crawford game.
+bool playable_score(const std::array<unsigned char, MATCH_KEY_BYTES>& key)
+{
+    const std::uint32_t length = get_bits(key, MATCH_LENGTH, SCORE_BITS);
+    const std::uint32_t scores[2] = {get_bits(key, SCORE_0, SCORE_BITS), get_bits(key, SCORE_1, SCORE_BITS)};
+    const bool crawford = get_bits(key, CRAWFORD, 1) != 0;
+    if (length == 0)
+        return !crawford;
+    if (scores[0] >= length || scores[1] >= length)
+        return false;
+    return !crawford || scores[0] + 1 == length || scores[1] + 1 == length;
+}
+
 int log2_of(int value)
 {
     int log = 0;
@@ -186,12 +201,14 @@ std::string match_id(const match_key& m)
     set_bits(key, CUBE_LOG, 4, static_cast<std::uint32_t>(log2_of(m.cube_value)));
     set_bits(key, CUBE_OWNER, 2, m.cube_owner == CUBE_CENTRED ? OWNER_CENTRED : static_cast<std::uint32_t>(m.cube_owner));
     set_bits(key, ON_ROLL, 1, m.on_roll == BLACK ? 1 : 0);
+    set_bits(key, CRAWFORD, 1, m.crawford ? 1 : 0);
     set_bits(key, GAME_STATE, 3, GAME_PLAYING);
     set_bits(key, TO_ACT, 1, m.to_act == BLACK ? 1 : 0);
     set_bits(key, DOUBLED, 1, m.double_offered ? 1 : 0);
     // The higher die first, as GNU Backgammon keeps them.
     set_bits(key, DIE_HIGH, 3, static_cast<std::uint32_t>(std::max(m.die1, m.die2) & 7));
     set_bits(key, DIE_LOW, 3, static_cast<std::uint32_t>(std::min(m.die1, m.die2) & 7));
+    set_bits(key, MATCH_LENGTH, SCORE_BITS, score_field(m.match_length));
     set_bits(key, SCORE_0, SCORE_BITS, score_field(m.white_score));
     set_bits(key, SCORE_1, SCORE_BITS, score_field(m.black_score));
     set_bits(key, NO_JACOBY, 1, 1);
@@ -206,8 +223,8 @@ bool read_match_id(const char* text, match_key& m)
     const std::uint32_t owner = get_bits(key, CUBE_OWNER, 2);
     const std::uint32_t high = get_bits(key, DIE_HIGH, 3);
     const std::uint32_t low = get_bits(key, DIE_LOW, 3);
-    if (get_bits(key, GAME_STATE, 3) != GAME_PLAYING || get_bits(key, CRAWFORD, 1) != 0 ||
-        get_bits(key, MATCH_LENGTH, 15) != 0 || owner == 2 || high > 6 || low > 6 || get_bits(key, CUBE_LOG, 4) > 6)
+    if (get_bits(key, GAME_STATE, 3) != GAME_PLAYING || owner == 2 || high > 6 || low > 6 ||
+        get_bits(key, CUBE_LOG, 4) > 6 || !playable_score(key))
         return false;
     match_key read;
     read.cube_value = 1 << get_bits(key, CUBE_LOG, 4);
@@ -219,6 +236,8 @@ bool read_match_id(const char* text, match_key& m)
     read.die2 = low;
     read.white_score = static_cast<std::int32_t>(get_bits(key, SCORE_0, SCORE_BITS));
     read.black_score = static_cast<std::int32_t>(get_bits(key, SCORE_1, SCORE_BITS));
+    read.match_length = static_cast<int>(get_bits(key, MATCH_LENGTH, SCORE_BITS));
+    read.crawford = get_bits(key, CRAWFORD, 1) != 0;
     m = read;
     return true;
 }

@@ -33,8 +33,8 @@ enum class position_id_fault {
 position_id_fault read_position_id(const char* text, colour_code on_roll, board_array& b);
 
 // What the Match ID tells besides the position. White is GNU Backgammon's
-// player 0, Black its player 1. velk plays money games (no match length)
-// without the Jacoby rule.
+// player 0, Black its player 1. velk plays without the Jacoby rule, money
+// games (no match length) or matches to 1 to 99 points.
 struct match_key {
     int cube_value = 1;
     cube_owner_code cube_owner = CUBE_CENTRED;
@@ -45,10 +45,14 @@ struct match_key {
     int die2 = 0;
     std::int32_t white_score = 0;  // points so far; the key holds at most 32767
     std::int32_t black_score = 0;
+    int match_length = 0;  // 0: money play
+    bool crawford = false;  // the Crawford game of a match
 };
 
 std::string match_id(const match_key& m);
 
 // Reads a Match ID; false when the text is not one (a game not under way,
-// dice outside 0 to 6, a match length or a Crawford game).
+// dice outside 0 to 6), or not a score that can be played: a score that has
+// reached the match length, a Crawford game in money play or with neither
+// side one point away.
 bool read_match_id(const char* text, match_key& m);

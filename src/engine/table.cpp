@@ -42,7 +42,7 @@ void apply_move(table_state& s, table_action& a)
     s.off[code(side)] = CHECKERS_PER_SIDE - checkers_on_board(s.points, side);
     s.first_turn = false;
     if (checkers_on_board(s.points, side) == 0) {
-        end_game(s, side, win_kind_of(s.points, side));
+        end_game(s, side, win_kind_of(s.points, side, s.match_length > 0));
         return;
     }
     s.on_roll = opponent(side);
@@ -106,6 +106,13 @@ table::table(std::int32_t white_score, std::int32_t black_score, random_stream d
     constexpr std::size_t ACTIONS_AHEAD = 256;
     actions_.reserve(ACTIONS_AHEAD);
     before_.reserve(ACTIONS_AHEAD);
+}
+
+table::table(const match_state& match, random_stream dice) : table(match.score[0], match.score[1], dice)
+{
+    now_.match_length = match.length;
+    now_.crawford = match.crawford;
+    now_.post_crawford = match.post_crawford;
 }
 
 void table::set_position(const board_array& b, colour_code side)
@@ -192,10 +199,11 @@ int checkers_on_board(const board_array& b, colour_code colour)
     return colour == WHITE ? sum_counts(b, WHITE, 1, 25) : sum_counts(b, BLACK, 0, 24);
 }
 
-win_kind win_kind_of(const board_array& b, colour_code winner)
+win_kind win_kind_of(const board_array& b, colour_code winner, bool in_match)
 {
     const colour_code loser = opponent(winner);
     // The loser's checkers in the winner's home board or on the loser's bar.
     const bool behind = winner == BLACK ? sum_counts(b, WHITE, 19, 25) > 0 : sum_counts(b, BLACK, 0, 6) > 0;
-    return win_kind_by(checkers_on_board(b, loser), behind);
+    const int left = checkers_on_board(b, loser);
+    return in_match ? standard_win_kind_by(left, behind) : win_kind_by(left, behind);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/board.h"
 #include "engine/game_codes.h"
+#include "engine/match_state.h"
 #include "engine/move.h"
 #include "engine/random.h"
 
@@ -32,6 +33,7 @@ struct table_state {
     std::int32_t score[2] = {0, 0};  // points won before this game and, once it ends, with it
     int match_length = 0;      // 0: a money session
     bool crawford = false;     // this is the Crawford game of a match
+    bool post_crawford = false;  // the Crawford game of the match has been played
     game_result_code result = GAME_GOES_ON;
     win_kind won_as = win_kind::single;
     std::int32_t points_won = 0;
@@ -71,6 +73,10 @@ public:
     // A game from the starting position, with the score so far and the run's
     // random stream as it stands.
     explicit table(std::int32_t white_score = 0, std::int32_t black_score = 0, random_stream dice = {});
+
+    // A game of a match from the starting position: its length, the score
+    // before the game and the Crawford state.
+    table(const match_state& match, random_stream dice);
 
     // A game from a state given whole (a position set up, a game read
     // back), with no history before it.
@@ -117,11 +123,11 @@ void play_move(board_array& b, checker_move& m);
 // The checkers of `colour` on the bar and the points.
 int checkers_on_board(const board_array& b, colour_code colour);
 
-// How a win scores, from what the loser has left: a backgammon when it has
-// a checker on its bar or in the winner's home board (velk counts it so
-// whatever the loser has borne off), a gammon when it has borne off none of
-// its 15, a single game otherwise. The one rule of the points a game is
-// worth; the network's view of a position reads it too.
+// How a win scores in velk's money play, from what the loser has left: a
+// backgammon when it has a checker on its bar or in the winner's home board
+// (velk counts it so whatever the loser has borne off), a gammon when it has
+// borne off none of its 15, a single game otherwise. The rule of the points
+// a money game is worth; the network's view of a position reads it too.
 constexpr win_kind win_kind_by(int loser_on_board, bool loser_behind)
 {
     if (loser_behind)
@@ -129,5 +135,16 @@ constexpr win_kind win_kind_by(int loser_on_board, bool loser_behind)
     return loser_on_board == CHECKERS_PER_SIDE ? win_kind::gammon : win_kind::single;
 }
 
-// The same for a win by `winner` (no checkers left on `b`).
-win_kind win_kind_of(const board_array& b, colour_code winner);
+// How a win scores in a match, by the standard rule that other programs
+// score a match by: a backgammon needs the loser to have borne off nothing
+// as well as to have a checker on its bar or in the winner's home board.
+constexpr win_kind standard_win_kind_by(int loser_on_board, bool loser_behind)
+{
+    if (loser_on_board != CHECKERS_PER_SIDE)
+        return win_kind::single;
+    return loser_behind ? win_kind::backgammon : win_kind::gammon;
+}
+
+// The same for a win by `winner` (no checkers left on `b`), by velk's rule
+// or, in a match, by the standard one.
+win_kind win_kind_of(const board_array& b, colour_code winner, bool in_match = false);

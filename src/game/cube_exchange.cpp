@@ -5,27 +5,35 @@
 #include "ui/cube_dialogue.h"
 #include "ui/pace.h"
 
-double_outcome offer_double(table& t, computer_player* answering_player, bool flip)
+const char* why_no_double(const table_state& s)
+{
+    if (s.crawford)
+        return "Nobody may double in the Crawford game.";
+    if (cube_at_limit(s.cube_value))
+        return "The doubling cube only goes up to 64.";
+    if (!controls_cube(s.on_roll, s.cube_owner))
+        return "You do not have control of the doubling cube.";
+    return nullptr;
+}
+
+double_outcome offer_double(table& t, computer_player* answering_player, bool flip, run_view& view)
 {
     const table_state& s = t.state();
     const colour_code doubler = s.on_roll;
     const colour_code answering = opponent(doubler);
-    if (cube_at_limit(s.cube_value)) {
-        show_double_refused(doubler, "The doubling cube only goes up to 64.");
-        return double_outcome::refused;
-    }
-    if (!controls_cube(doubler, s.cube_owner)) {
-        show_double_refused(doubler, "You do not have control of the doubling cube.");
+    if (const char* why = why_no_double(s)) {
+        show_double_refused(doubler, why);
         return double_outcome::refused;
     }
     show_double_offer(doubler);
     t.apply(table_action::of(action_kind::double_offer));
-    const bool accepted =
-        answering_player != nullptr ? answering_player->takes_double(s.points, answering) : human_accepts();
+    const bool accepted = answering_player != nullptr
+                              ? answering_player->takes_double(s.points, answering, s.cube_value, match_context_of(s))
+                              : human_accepts(s, view);
     show_double_answer(accepted);
     t.apply(table_action::of(accepted ? action_kind::take : action_kind::pass));
     if (accepted)
         draw_cube(s.cube_owner, s.cube_value, flip);
-    pace(pace_moment::double_answer);
+    view.pace.hold(pace_moment::double_answer);
     return accepted ? double_outcome::taken : double_outcome::passed;
 }

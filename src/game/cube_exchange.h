@@ -5,15 +5,22 @@
 
 #include "engine/table.h"
 #include "player/computer_player.h"
+#include "ui/settings.h"
 
 enum class double_outcome {
-    refused,  // the double may not be offered: the cube is at its limit, or the other side holds it
+    refused,  // the double may not be offered: the Crawford game, the cube at its limit, or the other side holds it
     taken,
     passed,
 };
 
+// Why the side on roll may not double now (the message the person sees),
+// or null when it may: no side doubles in the Crawford game of a match, nor
+// when the cube is at its limit or the other side holds it.
+const char* why_no_double(const table_state& s);
+
 // The side on roll of `t` offers a double; the other side answers, by its
 // player (the computer's) or by key (null: a person). The table takes the
 // double and its answer, the screen shows them and holds the answer a
-// moment.
-double_outcome offer_double(table& t, computer_player* answering_player, bool flip);
+// moment by the run's pace; a person's answer is the tutor's to question
+// when the run's `view` has it on.
+double_outcome offer_double(table& t, computer_player* answering_player, bool flip, run_view& view);

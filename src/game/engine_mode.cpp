@@ -13,6 +13,7 @@
 #include "player/cube.h"
 #include "player/net.h"
 #include "player/net_cube.h"
+#include "player/net_match_cube.h"
 #include "player/net_player.h"
 
 namespace {
@@ -54,7 +55,9 @@ std::string read_request(const std::string& line, request& r)
     const std::string& position_id_text = words[1];
     const std::string& match_id_text = words[2];
     if (!read_match_id(match_id_text.c_str(), r.key))
-        return "not the Match ID of a money game under way";
+        return "not the Match ID of a game under way";
+    if (r.key.match_length > MATCH_MAX_AWAY)
+        return "a match is at most " + std::to_string(MATCH_MAX_AWAY) + " points long";
     switch (read_position_id(position_id_text.c_str(), r.key.on_roll, r.position)) {
     case position_id_fault::none:
         break;
@@ -139,9 +142,16 @@ std::string answer_move(computer_player& player, const request& r)
     return gnubg_text(best.move, r.position);
 }
 
+// The match of the request (money play when the Match ID has no length).
+match_context match_of(const match_key& key)
+{
+    return match_context{key.match_length, {key.white_score, key.black_score}, key.crawford};
+}
+
 std::string answer_double(computer_player& player, const request& r)
 {
     const colour_code side = r.key.on_roll;
+    const match_context match = match_of(r.key);
     if (r.key.double_offered)
         return "error a double is already offered";
     if (r.key.die1 != 0)
@@ -150,24 +160,26 @@ std::string answer_double(computer_player& player, const request& r)
         return "no double the cube is at 64";
     if (!controls_cube(side, r.key.cube_owner))
         return "no double the other side owns the cube";
+    if (match.crawford)
+        return "no double the Crawford game";
     if (dynamic_cast<network_player*>(&player) == nullptr)
-        return player.wants_double(r.position, side, r.key.cube_owner, r.key.cube_value) ? "double" : "no double";
+        return player.wants_double(r.position, side, r.key.cube_owner, r.key.cube_value, match) ? "double"
+                                                                                                 : "no double";
     const net_outputs chances = evaluate(shipped_weights(), net_position_of(r.position, side));
-    switch (net_double_verdict(chances, r.key.cube_owner == cube_owned_by(side))) {
-    case double_verdict::double_it:
-        return "double";
-    case double_verdict::too_good:
-        return "too good";
-    default:
-        return "no double";
-    }
+    const bool owns = r.key.cube_owner == cube_owned_by(side);
+    if (match.money())
+        return verdict_answer(net_double_verdict(chances, owns));
+    return verdict_answer(net_match_double_verdict(chances, match, side, r.key.cube_value, owns));
 }
 
 std::string answer_take(computer_player& player, const request& r)
 {
     if (!r.key.double_offered)
         return "error no double is offered";
-    return player.takes_double(r.position, opponent(r.key.on_roll)) ? "take" : "pass";
+    if (r.key.crawford)
+        return "error no double is offered in the Crawford game";
+    const colour_code taker = opponent(r.key.on_roll);
+    return player.takes_double(r.position, taker, r.key.cube_value, match_of(r.key)) ? "take" : "pass";
 }
 
 std::string answer_eval(const request& r)
@@ -182,6 +194,18 @@ std::string answer_eval(const request& r)
 }
 
 }  // namespace
+
+const char* verdict_answer(double_verdict v)
+{
+    switch (v) {
+    case double_verdict::double_it:
+        return "double";
+    case double_verdict::too_good:
+        return "too good";
+    default:
+        return "no double";
+    }
+}
 
 std::string engine_answer(computer_player& player, const std::string& line)
 {

@@ -18,6 +18,11 @@
 #include <string>
 
 #include "player/computer_player.h"
+#include "player/net_cube.h"
+
+// The answer to a double request for a verdict: "double", "no double" or
+// "too good".
+const char* verdict_answer(double_verdict v);
 
 // The answer to one request line (without its newline).
 std::string engine_answer(computer_player& player, const std::string& request);

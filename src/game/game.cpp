@@ -23,6 +23,7 @@
 #include "ui/settings.h"
 #include "ui/side_notes.h"
 #include "ui/table_view.h"
+#include "ui/tutor.h"
 
 namespace {
 
@@ -30,10 +31,12 @@ namespace {
 struct game_state {
     const run_settings& settings;
     const game_hooks& hooks;
+    const die_source* supplied_die;  // a tool's dice; null: the table's stream
+    run_view& view;  // the run's pace and debug level
     table t;
     int required_count = 0;
     int message_column = 0;
-    command_buffer pre_command = "";
+    command_buffer turn_line = "";  // the line typed at a prompt, or the computer's move written out
     search_hooks search_watch{};  // the caller's hooks, with the search's display added
     tally_line tally;             // before the second and later games
 
@@ -45,9 +48,6 @@ struct game_state {
     }
     // The player of a seat the computer plays; null for the person's.
     computer_player* player(colour_code colour) const { return settings.player_of(colour); }
-    // The computer's player in a game with a person, whose moves the hint
-    // shows; null when two people play.
-    computer_player* adviser() const { return player(settings.white_is_computer ? WHITE : BLACK); }
     const table_state& now() const { return t.state(); }
 };
 
@@ -64,17 +64,29 @@ void tell(const std::function<void(const Event&)>& hook, const Event& event)
 // the computer's choice of move can change it.
 void count_required_dice(game_state& g)
 {
-    add_search_display(g.search_watch);
+    add_search_display(g.search_watch, g.view.debug_level);
     const table_state& s = g.now();
     if (s.on_roll == WHITE)
-        search_white(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
+        search_white(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
     else
-        search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.pre_command, g.search_watch);
+        search_black(s.points, s.die1, s.die2, COUNT_DICE, g.required_count, g.turn_line, g.search_watch);
+}
+
+// The match a game belongs to: in money play the run's points stand as
+// its score.
+match_state match_of_game(const run_settings& settings, const run_totals& totals)
+{
+    if (settings.match_length > 0)
+        return totals.match;
+    match_state money;
+    money.score[code_of(WHITE)] = totals.white_points;
+    money.score[code_of(BLACK)] = totals.black_points;
+    return money;
 }
 
 turn_context context_of(game_state& g)
 {
-    return turn_context{g.pre_command, g.t, g.t.dice(), g.adviser(), g.settings.flip_display};
+    return turn_context{g.turn_line, g.t, g.t.dice(), g.settings.flip_display, g.view.debug_level, g.view.tutor_on};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -85,12 +97,17 @@ void opening_roll(game_state& g)
     int white = 0;
     int black = 0;
     do {
+        if (g.supplied_die != nullptr) {
+            white = (*g.supplied_die)();
+            black = (*g.supplied_die)();
+            continue;
+        }
         const opening_die white_die = roll_opening_die(g.t.dice());
-        show_opening_die(1, white_die);
+        show_opening_die(1, white_die, g.view.pace);
         white = white_die.value();
         announce_opening_die(WHITE, white);
         const opening_die black_die = roll_opening_die(g.t.dice());
-        show_opening_die(0, black_die);
+        show_opening_die(0, black_die, g.view.pace);
         black = black_die.value();
         announce_opening_die(BLACK, black);
     } while (white == black);
@@ -106,13 +123,16 @@ void roll(game_state& g)
     const random_stream drawn_from = dice;
     int die1 = 0;
     int die2 = 0;
-    if (g.settings.dice == dice_source::typed) {
+    if (g.supplied_die != nullptr) {
+        die1 = (*g.supplied_die)();
+        die2 = (*g.supplied_die)();
+    } else if (g.settings.dice == dice_source::typed) {
         read_typed_dice(die1, die2);
         show_face(1, face_of(dice, die1));
         show_face(0, face_of(dice, die2));
     } else {
         const rolled_dice rolled = roll_turn_dice(dice, screen_drawn());
-        show_roll(rolled);
+        show_roll(rolled, g.view.pace);
         die1 = rolled.die1();
         die2 = rolled.die2();
     }
@@ -125,10 +145,12 @@ void roll(game_state& g)
 void computer_cube_decision(game_state& g)
 {
     const table_state& s = g.now();
-    if (!g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value))
+    if (s.crawford || !g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value, match_context_of(s)))
         return;
-    if (offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display) == double_outcome::refused)
-        panic("%cplay: panic: pre_command is %s\n", 7, "double");
+    const double_outcome outcome =
+        offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.view);
+    if (outcome == double_outcome::refused)
+        panic("%cplay: panic: pre_command is %s\n", 7, "double");  // the panic's words as they have always been
 }
 
 // A command at the roll prompt, carried out: go_on when the turn goes on to
@@ -139,14 +161,19 @@ command_result human_command(game_state& g)
     turn_context context = context_of(g);
     const command_result result = do_command(context);
     switch (result) {
+    case command_result::go_on:
+        return tutor_allows_cube(g.now(), cube_choice::no_double, g.view) ? result : command_result::ask_again;
     case command_result::quit:
         g.t.apply(table_action::of(action_kind::quit));
         return command_result::go_on;
     case command_result::double_offered: {
-        const double_outcome outcome = offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display);
+        if (!tutor_allows_cube(g.now(), cube_choice::double_it, g.view))
+            return command_result::ask_again;
+        const double_outcome outcome =
+            offer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.view);
         if (outcome == double_outcome::refused)
             return command_result::ask_again;
-        g.pre_command[0] = '\0';
+        g.turn_line[0] = '\0';
         return command_result::go_on;
     }
     case command_result::loaded:
@@ -167,7 +194,7 @@ void roll_prompt(game_state& g)
 {
     std::optional<row_copy> under_answer;
     for (;;) {
-        read_at_prompt("Return to roll: ", g.pre_command, g.tally);
+        read_at_prompt("Return to roll: ", g.turn_line, g.tally, g.view.pace);
         if (under_answer) {
             put_back(*under_answer);
             under_answer.reset();
@@ -216,11 +243,12 @@ checker_move computer_move(game_state& g)
 {
     const table_state& s = g.now();
     checker_move m = g.player(s.on_roll)->choose_move(s.points, s.on_roll, s.die1, s.die2, g.required_count,
-                                                      s.first_turn, g.pre_command, g.search_watch);
-    announce_move(s.on_roll, g.message_column, g.pre_command);
-    const bool parsed = m.count == 0 || debug_level > 3;
-    if (parsed && !read_move(s.points, s.on_roll, s.die1, s.die2, g.pre_command, g.required_count, m))
-        panic("%cplay: panic: computer move %s\n", 7, g.pre_command);
+                                                      s.first_turn, g.turn_line, g.search_watch);
+    announce_move(s.on_roll, g.message_column, g.turn_line);
+    const bool parsed = m.count == 0 || g.view.debug_level > 3;
+    if (parsed &&
+        !read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level))
+        panic("%cplay: panic: computer move %s\n", 7, g.turn_line);
     return m;
 }
 
@@ -231,13 +259,14 @@ std::optional<checker_move> human_move(game_state& g)
     const table_state& s = g.now();
     checker_move m;
     for (;;) {
-        read_at_prompt("Your move: ", g.pre_command, g.tally);
+        read_at_prompt("Your move: ", g.turn_line, g.tally, g.view.pace);
         turn_context context = context_of(g);
         const move_prompt_result word = do_move_prompt_command(context);
         if (word == move_prompt_result::quit)
             return std::nullopt;
         if (word == move_prompt_result::a_move &&
-            read_move(s.points, s.on_roll, s.die1, s.die2, g.pre_command, g.required_count, m))
+            read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level) &&
+            tutor_allows_move(s, m, g.view))
             break;
     }
     return m;
@@ -257,7 +286,7 @@ void take_move(game_state& g, const checker_move& m)
 bool play_turn(game_state& g)
 {
     const colour_code side = g.on_roll();
-    start_turn_pace(g.person_plays(), g.computer_has(side));
+    g.view.pace.start_turn(g.person_plays(), g.computer_has(side));
     clear_below_prompt(g.tally);
     if (!can_enter(g.t.position(), side)) {
         announce_shut_out(side);
@@ -280,7 +309,7 @@ bool play_turn(game_state& g)
     }
     if (g.computer_has(side)) {
         const checker_move m = computer_move(g);
-        show_move(g.t.position(), m, flip);
+        show_move(g.t.position(), m, flip, g.view.pace, g.view.debug_level);
         take_move(g, m);
         return true;
     }
@@ -292,7 +321,7 @@ bool play_turn(game_state& g)
         g.t.apply(table_action::of(action_kind::quit));
         return false;  // a quit at the move prompt: the roll is not recorded (see opening_roll_event)
     }
-    show_move(g.t.position(), *typed, flip);
+    show_move(g.t.position(), *typed, flip, g.view.pace, g.view.debug_level);
     put_back(announcement);
     clear_below_prompt(g.tally);
     take_move(g, *typed);
@@ -327,22 +356,39 @@ tally_line tally_of(const run_totals& totals)
     return tally;
 }
 
-// Turn after turn until a side has won; the run's stream goes on from
-// where the game leaves it.
-table play_turns(game_state& g, random_stream& dice)
+// Turn after turn until a side has won. Returns the table at the end.
+table play_turns(game_state& g)
 {
     for (;;) {
         const colour_code side = g.on_roll();
         const bool went_on = play_turn(g);
         if (went_on && g.computer_has(side))
-            pace(pace_moment::turn_end);
+            g.view.pace.hold(pace_moment::turn_end);
         if (went_on && g.hooks.turn_ended)
             g.hooks.turn_ended(g.t);
         if (g.t.over())
             break;
     }
-    dice = g.t.state().dice;
     return std::move(g.t);
+}
+
+// The game from the starting position, with the run's totals so far (in a
+// match, the match under way) and the random stream it starts with.
+// Returns the table at its end.
+table play_from(const run_settings& settings, const run_totals& totals, random_stream dice, const game_hooks& hooks,
+                const die_source* supplied_die, run_view& view)
+{
+    const match_state match = match_of_game(settings, totals);
+    game_state g{settings, hooks, supplied_die, view, table(match, dice), 0, 0, "", {}, tally_of(totals)};
+    tell(hooks.game_started, game_start_event{match.score[code_of(WHITE)], match.score[code_of(BLACK)],
+                                              match.length > 0 && match.games == 0});
+    g.search_watch = hooks.search;
+    set_help_note(g.person_plays());
+    show_new_game(settings.flip_display, g.tally, g.view.debug_level);
+    g.view.pace.start_turn(g.person_plays(), false);  // the opening roll is nobody's turn
+    opening_roll(g);
+    tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
+    return play_turns(g);
 }
 
 // The last roll and move of each side in a game under way, announced as
@@ -368,31 +414,37 @@ void announce_last_moves(game_state& g)
 
 }  // namespace
 
-table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks)
+table play(const run_settings& settings, const run_totals& totals, random_stream& dice, const game_hooks& hooks,
+           run_view* view)
 {
-    game_state g{settings, hooks, table(totals.white_points, totals.black_points, dice), 0, 0, "", {}, tally_of(totals)};
-    tell(hooks.game_started, game_start_event{totals.white_points, totals.black_points});
-    g.search_watch = hooks.search;
-    set_help_note(g.person_plays());
-    show_new_game(settings.flip_display, g.tally);
-    start_turn_pace(g.person_plays(), false);  // the opening roll is nobody's turn
-    opening_roll(g);
-    tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
-    return play_turns(g, dice);
+    run_view unwatched;
+    table end = play_from(settings, totals, dice, hooks, nullptr, view != nullptr ? *view : unwatched);
+    dice = end.state().dice;
+    return end;
+}
+
+table play(const run_settings& settings, const run_totals& totals, const die_source& die, const game_hooks& hooks)
+{
+    run_view unwatched;
+    return play_from(settings, totals, random_stream{}, hooks, &die, unwatched);
 }
 
 table play_on(const run_settings& settings, const run_totals& totals, table resumed, random_stream& dice,
-              const game_hooks& hooks)
+              const game_hooks& hooks, run_view* view)
 {
+    run_view unwatched;
     resumed.dice() = dice;
-    game_state g{settings, hooks, std::move(resumed), 0, 0, "", {}, tally_of(totals)};
+    game_state g{settings, hooks, nullptr, view != nullptr ? *view : unwatched, std::move(resumed), 0, 0, "", {},
+                 tally_of(totals)};
     g.search_watch = hooks.search;
     set_help_note(g.person_plays());
     const bool flip = settings.flip_display;
     draw_board(flip, board_array{});
     draw_cube(g.now().cube_owner, g.now().cube_value, flip);
-    show_checkers(board_array{}, g.t.position(), flip);
+    show_checkers(board_array{}, g.t.position(), flip, g.view.debug_level);
     clear_below_prompt(g.tally);
     announce_last_moves(g);
-    return play_turns(g, dice);
+    table end = play_turns(g);
+    dice = end.state().dice;
+    return end;
 }

@@ -5,16 +5,22 @@
 #include <functional>
 
 #include "engine/board.h"
+#include "engine/match_state.h"
 #include "engine/table.h"
 #include "game/options.h"
 #include "game/record.h"
 #include "player/search.h"
+#include "ui/settings.h"
 
 // Totals of the run. Points are kept wide, so they never wrap.
 struct run_totals {
     std::int32_t games_played;
     std::int32_t white_points;
     std::int32_t black_points;
+    match_state match{};  // the match under way (in money play its length is 0)
+    std::int32_t matches_played = 0;  // matches finished
+    std::int32_t white_matches = 0;   // matches won
+    std::int32_t black_matches = 0;
 };
 
 // What a tool sees of the games as they are played (checks, records). Each
@@ -44,16 +50,30 @@ bool can_enter(const board_array& b, colour_code colour);
 
 // Plays one game with the run's settings, the totals so far (which show in
 // the tally line before the second and later games, and start the table's
-// score) and the run's random stream, which goes on from where the game
+// score; in a match the match under way does) and the run's random stream, which goes on from where the game
 // leaves it. Returns the table at the end of the game: its result, how it
-// was won, the score with it, its history. `hooks` watch the game.
+// was won, the score with it, its history. `hooks` watch the game. `view`
+// is the run's pace and debug level (with it the keys typed in the game's
+// last turn wait for the question after it, and a debug level changed in
+// one game holds in the next); without it the game has a view of its own,
+// unwatched and at debug level 0.
 table play(const run_settings& settings, const run_totals& totals, random_stream& dice,
+           const game_hooks& hooks = {}, run_view* view = nullptr);
+
+// A die from a generator of a tool's own (1 to 6, one call a die).
+using die_source = std::function<int()>;
+
+// The same game with every die drawn from `die`, in the order the game
+// rolls them (the opening dice White's first, then a turn's two), and none
+// from a random stream: for the tools, which play with their own dice and
+// no screen. A side shut out on the bar rolls no dice, as in any game.
+table play(const run_settings& settings, const run_totals& totals, const die_source& die,
            const game_hooks& hooks = {});
 
 // Goes on with a game read back from a record (its table after the last
 // complete action, not over): the board, the cube and the last moves are
 // shown as they stand, then play goes on turn after turn as in play, with
-// the run's random stream. The game's start is not told to the hooks: its
+// the run's random stream and view. The game's start is not told to the hooks: its
 // record goes on from what the record already holds.
 table play_on(const run_settings& settings, const run_totals& totals, table resumed, random_stream& dice,
-              const game_hooks& hooks = {});
+              const game_hooks& hooks = {}, run_view* view = nullptr);

@@ -1,4 +1,5 @@
-// The run of games: scoring, the question after each game, and the end.
+// The run of games and of matches: scoring, the question after each game,
+// the end of a match, and the end of the run.
 #include "game/match.h"
 
 #include <cerrno>
@@ -10,28 +11,63 @@
 #include "screen/console.h"
 #include "ui/board_display.h"
 #include "ui/pace.h"
+#include "ui/side_notes.h"
+
+namespace {
+
+// The message at a game's end, by the winner and how it won: another game
+// follows, or at a match's end another match.
+const char* end_message(colour_code winner, win_kind kind, bool match_ended)
+{
+    static const char* const messages[2][2][3] = {
+        {{"White wins. Another game? ", "White wins a gammon! Another game? ",
+          "White wins a backgammon! Another game? "},
+         {"Black wins. Another game? ", "Black wins a gammon! Another game? ",
+          "Black wins a backgammon! Another game? "}},
+        {{"White wins. Another match? ", "White wins a gammon! Another match? ",
+          "White wins a backgammon! Another match? "},
+         {"Black wins. Another match? ", "Black wins a gammon! Another match? ",
+          "Black wins a backgammon! Another match? "}},
+    };
+    return messages[match_ended ? 1 : 0][winner == BLACK ? 1 : 0][static_cast<int>(kind) - 1];
+}
+
+// A new match to `length` points (0: money play) starts at 0 to 0.
+void begin_match(run_totals& totals, int length)
+{
+    totals.match = match_state{};
+    totals.match.length = length;
+}
+
+}  // namespace
 
 const char* score_game(const table_state& end, run_totals& totals)
 {
-    static const char* const messages[2][3] = {
-        {"White wins. Another game? ", "White wins a gammon! Another game? ", "White wins a backgammon! Another game? "},
-        {"Black wins. Another game? ", "Black wins a gammon! Another game? ", "Black wins a backgammon! Another game? "},
-    };
     const colour_code winner = winner_of(end.result);
     if (winner == BLACK)
         totals.black_points += end.points_won;
     else
         totals.white_points += end.points_won;
-    return messages[winner == BLACK ? 1 : 0][static_cast<int>(end.won_as) - 1];
+    totals.match = after_game(totals.match, winner, end.points_won);
+    const bool match_ended = match_over(totals.match);
+    if (match_ended) {
+        ++totals.matches_played;
+        ++(winner == BLACK ? totals.black_matches : totals.white_matches);
+    }
+    return end_message(winner, end.won_as, match_ended);
 }
 
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks, std::optional<table> resumed)
+                          const game_hooks& hooks, run_view* view, std::optional<table> resumed)
 {
-    const table end = resumed ? play_on(settings, totals, std::move(*resumed), dice, hooks)
-                              : play(settings, totals, dice, hooks);
+    const table end = resumed ? play_on(settings, totals, std::move(*resumed), dice, hooks, view)
+                              : play(settings, totals, dice, hooks, view);
     const char* message = score_game(end.state(), totals);
     ++totals.games_played;
+    match_state shown = totals.match;
+    shown.crawford = false;  // that is the next game's, if any
+    set_match_notes(shown);
+    show_game_worth(winner_of(end.state().result), end.state().points_won);
     if (hooks.won)
         hooks.won(win_event{winner_of(end.state().result), end.state().points_won});
     return message;
@@ -47,46 +83,98 @@ run_totals play_batch(long games, const game_hooks& hooks, computer_level level)
     return totals;
 }
 
-std::string summary_line(const run_totals& totals)
+namespace {
+
+// "Played n <what>, white wins w, black wins b".
+std::string played_line(const char* what, std::int32_t count, std::int32_t white, std::int32_t black)
 {
     char line[96];
-    std::snprintf(line, sizeof line, "Played %d game(s), white wins %d, black wins %d",
-                  static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
-                  static_cast<int>(totals.black_points));
+    std::snprintf(line, sizeof line, "Played %d %s, white wins %d, black wins %d", static_cast<int>(count), what,
+                  static_cast<int>(white), static_cast<int>(black));
     return line;
 }
 
-void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, std::optional<table> resumed)
+}  // namespace
+
+std::string summary_line(const run_totals& totals)
+{
+    return played_line("game(s)", totals.games_played, totals.white_points, totals.black_points);
+}
+
+std::string match_summary_line(const run_totals& totals)
+{
+    return played_line("match(es)", totals.matches_played, totals.white_matches, totals.black_matches);
+}
+
+namespace {
+
+// At a match's end, the row above the question: who won it and the final
+// score.
+void show_match_result(const match_state& m)
+{
+    const colour_code winner = match_leader(m);
+    char line[SCREEN_COLS];
+    std::snprintf(line, sizeof line, "%s wins the match, %d to %d.", winner == BLACK ? "Black" : "White",
+                  static_cast<int>(m.score[code_of(winner)]), static_cast<int>(m.score[code_of(opponent(winner))]));
+    put_char(TALLY_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
+    put_text(TALLY_ROW, 0, line, ATTR_TEXT);
+}
+
+// Whether a counted run goes on without asking: within its batch of games
+// or, in a run of matches, within its batch of matches.
+bool batch_goes_on(const run_settings& settings, const run_totals& totals, bool match_ended)
+{
+    if (settings.games_wanted == 0)
+        return false;
+    if (settings.match_length == 0)
+        return totals.games_played % settings.games_wanted != 0;
+    return !match_ended || totals.matches_played % settings.games_wanted != 0;
+}
+
+}  // namespace
+
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, run_view& view,
+                std::optional<table> resumed)
 {
     random_stream dice = settings.dice_stream;
     for (;;) {
-        put_text(RESULT_ROW, 0, play_one_game(settings, totals, dice, hooks, std::exchange(resumed, std::nullopt)),
-                 ATTR_TEXT);
+        set_match_notes(totals.match);
+        const char* message = play_one_game(settings, totals, dice, hooks, &view, std::exchange(resumed, std::nullopt));
+        const bool match_ended = match_over(totals.match);
+        if (match_ended)
+            show_match_result(totals.match);
+        put_text(RESULT_ROW, 0, message, ATTR_TEXT);
         // A counted run plays its batch without waiting, then asks. A
         // question nobody can see (the screen goes to a file, the keys come
         // from a terminal) is not waited on: the answer is no.
-        if (settings.games_wanted > 0 && totals.games_played % settings.games_wanted != 0) {
-            pace(pace_moment::game_end);
-            continue;
+        const bool goes_on = batch_goes_on(settings, totals, match_ended);
+        if (goes_on)
+            view.pace.hold(pace_moment::game_end);
+        if (!goes_on) {
+            if (questions_unseen())
+                return;
+            view.pace.drop_keys_typed_ahead();  // typed during the game's last turn, before the question
+            const int key = get_key();
+            if (key != 'Y' && key != 'y')
+                return;
         }
-        if (questions_unseen())
-            return;
-        drop_keys_typed_ahead();  // typed during the game's last turn, before the question
-        const int key = get_key();
-        if (key != 'Y' && key != 'y')
-            return;
+        if (match_ended)
+            begin_match(totals, settings.match_length);
     }
 }
 
 run_totals run_match(const command_options& options, const game_hooks& hooks)
 {
     run_totals totals{0, 0, 0};
+    begin_match(totals, options.match_length);
     try {
         run_settings settings = start_run(options.games_wanted, options.level);
         settings.dice = options.dice;
+        settings.match_length = options.match_length;
         if (hooks.run_started)
             hooks.run_started(settings);
-        match_loop(settings, totals, hooks);
+        run_view view{pacer(options.paced), options.debug_level, options.tutor};
+        match_loop(settings, totals, hooks, view);
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way does not count.
     } catch (const run_stopped&) {
@@ -100,7 +188,8 @@ int end_run(const run_totals& totals)
     clear_screen();
     console_present(true);
     console_shutdown();
-    const int written = std::printf("%s\n", summary_line(totals).c_str());
+    const std::string matches = totals.match.length > 0 ? match_summary_line(totals) + "\n" : "";
+    const int written = std::printf("%s%s\n", matches.c_str(), summary_line(totals).c_str());
     if (written < 0 || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "velk: cannot write the summary: %s\n", std::strerror(errno));
         return 1;

@@ -1,4 +1,5 @@
-// The run of games: scoring, the question after each game, and the end.
+// The run of games and of matches: scoring, the question after each game,
+// the end of a match, and the end of the run.
 #pragma once
 
 #include <optional>
@@ -7,20 +8,24 @@
 #include "game/game.h"
 #include "game/options.h"
 
-// Adds the points of a finished game to the totals and returns the end
-// message.
+// Adds the points of a finished game to the totals and to the match under
+// way (counting the match when it has ended) and returns the end message,
+// which asks for another match once the match is over.
 const char* score_game(const table_state& end, run_totals& totals);
 
 // Plays one game with the run's settings and its random stream, scores it,
-// counts it, and returns its end message. A game read back from a record
-// goes on from its table (`resumed`) instead of starting anew.
+// counts it, shows beside the board what it was worth (and the match's new
+// score), and returns its end message. A game read back from a record goes
+// on from its table (`resumed`) instead of starting anew.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks = {}, std::optional<table> resumed = std::nullopt);
+                          const game_hooks& hooks = {}, run_view* view = nullptr,
+                          std::optional<table> resumed = std::nullopt);
 
-// Plays games until the run ends: after a counted batch, or after any game
-// of an interactive run, a key other than Y ends it. The first game goes on
+// Plays games until the run ends: after a counted batch (of games, or of
+// matches), or after any game of an interactive run, a key other than Y ends
+// it. Y after a match's last game starts a new match. The first game goes on
 // from `resumed` when one is given.
-void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks,
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, run_view& view,
                 std::optional<table> resumed = std::nullopt);
 
 // A counted self-play run as `velk -G games` plays it, without the question
@@ -32,11 +37,16 @@ run_totals play_batch(long games, const game_hooks& hooks = {}, computer_level l
 // last line shows them (without the newline).
 std::string summary_line(const run_totals& totals);
 
+// "Played n match(es), white wins w, black wins b": the matches finished
+// and won, the line before the points in a run of matches.
+std::string match_summary_line(const run_totals& totals);
+
 // The run after the options: the start-up dialogue, then the games until
 // the run ends or input does. Returns the totals of the games played.
 run_totals run_match(const command_options& options, const game_hooks& hooks = {});
 
 // Ends the run: clears the screen, restores the terminal and writes the
-// summary line with the totals. Returns the exit status: 0, or 1 when the
+// summary line with the totals (after the line of the matches, in a run of
+// matches). Returns the exit status: 0, or 1 when the
 // summary could not be written (said on standard error).
 int end_run(const run_totals& totals);

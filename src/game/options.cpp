@@ -3,12 +3,13 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "engine/match_state.h"
 #include "engine/random.h"
 #include "screen/console.h"
 #include "ui/ascii.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -36,14 +37,29 @@ bool scan_level(const char* text, computer_level& level)
     return true;
 }
 
-// The option's letter, in upper case: --help is -h, --record is -o; '\0'
-// for a word that is no option.
+// A match length: a number from 1 to MAX_MATCH_LENGTH and nothing else.
+bool scan_match_length(const char* text, int& length)
+{
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || n < 1 || n > MAX_MATCH_LENGTH)
+        return false;
+    length = static_cast<int>(n);
+    return true;
+}
+
+// The option's letter, in upper case: --help is -h, --record is -o,
+// --match is -m, --tutor is -T; '\0' for a word that is no option.
 char option_letter(const char* arg)
 {
+    if (std::strcmp(arg, "--tutor") == 0)
+        return 'T';
     if (std::strcmp(arg, "--help") == 0)
         return 'H';
     if (std::strcmp(arg, "--record") == 0)
         return 'O';
+    if (std::strcmp(arg, "--match") == 0)
+        return 'M';
     return arg[0] == '-' ? ascii_upper(arg[1]) : '\0';
 }
 
@@ -56,18 +72,27 @@ random_stream wait_key_seed(const char* prompt)
 
 }  // namespace
 
-const char* const usage_line = "Usage: velk [-R] [-D ...] [-G n] [-W] [-L n] [-o FILE] [--resume FILE]\n";
+// Two lines, so that it fits a terminal of 80 columns.
+const char* const usage_line =
+    "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n"
+    "            [--resume FILE]\n";
 
 const char* const option_help =
     "  -G n        the computer plays both colours for n games (n seeds the dice)\n"
     "  -R          type in every roll after the opening roll\n"
     "  -D          one debug level per use (3 and 4 wait for a key at every step)\n"
     "  -W          pace dice, moves and games for watching them in a terminal\n"
+    "  -T, --tutor the tutor: a move or cube decision of yours that gives away\n"
+    "              0.060 or more is named, with the best one, before it is played\n"
     "  -L n        the computer's level: 1 the classic player (the default),\n"
     "              2 a neural network trained by self-play, stronger\n"
+    "  -m N, --match N\n"
+    "              play matches to N points (1 to 99) with the Crawford rule;\n"
+    "              with -G n the computer plays n matches\n"
     "  -o FILE, --record FILE\n"
     "              record every game in FILE, a match file that GNU Backgammon\n"
-    "              imports (FILE must not exist yet)\n"
+    "              imports (FILE must not exist yet; several matches go to\n"
+    "              FILE, FILE-2.mat, ...)\n"
     "  --resume FILE\n"
     "              go on with the session recorded in FILE (by -o or GNU\n"
     "              Backgammon's export), adding the rest of the play to it\n"
@@ -106,11 +131,18 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
         case 'W':
             options.paced = true;
             break;
+        case 'T':
+            options.tutor = true;
+            break;
         case 'H':
             return command_line::help;
         case 'G':
             options.count_given = true;
             if (i + 1 < argc && !scan_count(argv[++i], options.games_wanted))
+                return command_line::bad;
+            break;
+        case 'M':
+            if (i + 1 >= argc || !scan_match_length(argv[++i], options.match_length))
                 return command_line::bad;
             break;
         case 'L':
@@ -123,20 +155,15 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
         }
     }
     // The engine mode plays no games: the options of a run do not go with it.
-    const bool run_options = options.games_wanted != 0 || options.record_path != nullptr ||
-                             options.dice != dice_source::rolled || options.paced;
+    const bool run_options = options.games_wanted != 0 || options.match_length != 0 || options.record_path != nullptr ||
+                             options.dice != dice_source::rolled || options.paced || options.tutor;
     if (options.engine && run_options)
         return command_line::bad;
     // A resumed session is played against the person, into its own file.
-    if (options.resume_path != nullptr && (options.count_given || options.record_path != nullptr || options.engine))
+    if (options.resume_path != nullptr &&
+        (options.count_given || options.match_length != 0 || options.record_path != nullptr || options.engine))
         return command_line::bad;
     return command_line::play;
-}
-
-void apply_switches(const command_options& options)
-{
-    set_debug_level(options.debug_level);
-    set_paced_play(options.paced);
 }
 
 run_settings with_players(run_settings settings, computer_level level)

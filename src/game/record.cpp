@@ -84,13 +84,15 @@ std::string wins_text(std::int32_t points) { return formatted("Wins %d point%s",
 
 }  // namespace
 
-std::string record_header(const std::string& date, bool white_is_human, bool black_is_human)
+std::string record_header(const std::string& date, bool white_is_human, bool black_is_human, int match_length)
 {
     const char* sides = white_is_human   ? "White is the human player, Black is velk"
                         : black_is_human ? "Black is the human player, White is velk"
                                          : "White and Black are both played by velk";
-    return formatted("; [EventDate \"%s\"]\n; %s\n\n 0 point match\n\n", date.c_str(), sides);
+    return formatted("; [EventDate \"%s\"]\n; %s\n\n", date.c_str(), sides) + match_length_line(match_length);
 }
+
+std::string match_length_line(int match_length) { return formatted(" %d point match\n\n", match_length); }
 
 void record_event(game_record& g, int number, const game_start_event& e)
 {

@@ -17,8 +17,9 @@
 
 // The events of a game, in the order they happen.
 struct game_start_event {
-    std::int32_t white_points;  // won in the run before this game
+    std::int32_t white_points;  // won in the run (in a match: in the match) before this game
     std::int32_t black_points;
+    bool starts_match = false;  // the first game of a match
 };
 struct roll_event {
     colour_code side;
@@ -74,8 +75,14 @@ struct game_record {
 };
 
 // The comment lines that open a match file (the date as YYYY.MM.DD, and who
-// plays which side), then the match length line of money play.
-std::string record_header(const std::string& date, bool white_is_human, bool black_is_human);
+// plays which side), then the match length line: " 0 point match" for
+// money play, " 7 point match" for a match to 7.
+std::string record_header(const std::string& date, bool white_is_human, bool black_is_human, int match_length = 0);
+
+// The match length line (" 0 point match" for money play) and the empty
+// line after it: the end of every header, and the whole of one without
+// comments.
+std::string match_length_line(int match_length);
 
 // Begins game `number` (1 for the first in the file) from the starting
 // position.

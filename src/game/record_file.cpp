@@ -104,6 +104,18 @@ int why_not_creatable(const record_file& f)
 
 }  // namespace
 
+std::string match_file_path(const std::string& path, int k)
+{
+    if (k <= 1)
+        return path;
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = path.rfind('.');
+    const bool extension = dot != std::string::npos && dot > name;
+    const std::size_t at = extension ? dot : path.size();
+    return path.substr(0, at) + "-" + std::to_string(k) + path.substr(at);
+}
+
 // Nothing is created here, not even for a moment: a file made and removed
 // at once to try the name would be left behind by a signal or a kill -9
 // between the two, which is the empty file a run that records nothing must

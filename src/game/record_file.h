@@ -21,6 +21,12 @@ struct record_file {
 
 enum class record_check { can_create, exists, cannot_create };
 
+// The file of the k-th match of a run (k from 1): the path given for the
+// first, then the path with "-k" before its extension ("game.mat",
+// "game-2.mat"; "games" has none: "games-2"). A name's leading dot starts
+// no extension.
+std::string match_file_path(const std::string& path, int k);
+
 // Checks, creating nothing, that `path` names no file yet (not even a
 // dangling link) and that a file could be made there (its directory exists
 // and may be written to), and readies `f` for create_record_file. On

@@ -51,10 +51,30 @@ std::string record_date()
     return date;
 }
 
-// A game begins, with the points won before it.
-void record_game_start(run_recorder& r, const game_start_event& e)
+// A match after the first: the file of the match before is closed (synced,
+// or removed if empty), and the next one checked and readied as the first
+// was. When it cannot be made the reason is kept in `failure` and the run
+// ends at once.
+void begin_match_file(run_recorder& r)
 {
-    record_event(r.game, ++r.games, e);
+    ++r.matches;
+    if (r.matches == 1)
+        return;
+    stop_keeping();
+    std::string message;
+    if (!close_record_file(r.file, message) ||
+        check_record_file(match_file_path(r.first_path, r.matches).c_str(), r.file, message) !=
+            record_check::can_create) {
+        r.failure = message;
+        throw run_stopped{};
+    }
+    r.header = r.file_header;
+    r.games = 0;
+}
+
+// A game has begun, with the points won before it.
+void record_game_start(run_recorder& r)
+{
     keep_whole(r.file.whole);
     keep_more(r.header);
     r.kept = 0;
@@ -77,10 +97,13 @@ void record_game_end(run_recorder& r)
 }
 
 template <typename Event>
-void record_and_keep(run_recorder& r, const Event& e)
+std::function<void(const Event&)> into(game_record& game, const std::function<void(record_step)>& after,
+                                      record_step step = record_step::event)
 {
-    record_event(r.game, e);
-    keep_game_ready(r);
+    return [&game, after, step](const Event& e) {
+        record_event(game, e);
+        after(step);
+    };
 }
 
 }  // namespace
@@ -88,6 +111,7 @@ void record_and_keep(run_recorder& r, const Event& e)
 record_check start_recording(run_recorder& r, const char* path, std::string& message)
 {
     r = run_recorder{};
+    r.first_path = path;
     return check_record_file(path, r.file, message);
 }
 
@@ -107,22 +131,42 @@ void resume_recording(run_recorder& r, const record_file& file, int games, const
     keep_game_ready(r);
 }
 
-game_hooks recording_hooks(run_recorder& r)
+game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after)
 {
     game_hooks hooks;
-    hooks.run_started = [&r](const run_settings& s) {
-        r.header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer);
+    hooks.game_started = [&game, &games, after](const game_start_event& e) {
+        record_event(game, ++games, e);
+        after(record_step::game_begun);
     };
-    hooks.game_started = [&r](const game_start_event& e) { record_game_start(r, e); };
-    hooks.opening_rolled = [&r](const opening_roll_event& e) { record_and_keep(r, e); };
-    hooks.rolled = [&r](const roll_event& e) { record_and_keep(r, e); };
-    hooks.shut_out = [&r](const shut_out_event& e) { record_and_keep(r, e); };
-    hooks.doubled = [&r](const double_event& e) { record_and_keep(r, e); };
-    hooks.answered = [&r](const answer_event& e) { record_and_keep(r, e); };
-    hooks.loaded = [&r](const load_event& e) { record_and_keep(r, e); };
-    hooks.won = [&r](const win_event& e) {
-        record_and_keep(r, e);
-        record_game_end(r);
+    hooks.opening_rolled = into<opening_roll_event>(game, after);
+    hooks.rolled = into<roll_event>(game, after);
+    hooks.shut_out = into<shut_out_event>(game, after);
+    hooks.doubled = into<double_event>(game, after);
+    hooks.answered = into<answer_event>(game, after);
+    hooks.loaded = into<load_event>(game, after);
+    hooks.won = into<win_event>(game, after, record_step::game_ended);
+    return hooks;
+}
+
+game_hooks recording_hooks(run_recorder& r)
+{
+    game_hooks hooks = game_text_hooks(r.game, r.games, [&r](record_step step) {
+        if (step == record_step::game_begun)
+            record_game_start(r);
+        else
+            keep_game_ready(r);
+        if (step == record_step::game_ended)
+            record_game_end(r);
+    });
+    // A match's first game opens the match's file before it is numbered in it.
+    hooks.game_started = [&r, numbered = hooks.game_started](const game_start_event& e) {
+        if (e.starts_match)
+            begin_match_file(r);
+        numbered(e);
+    };
+    hooks.run_started = [&r](const run_settings& s) {
+        r.file_header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer, s.match_length);
+        r.header = r.file_header;
     };
     return hooks;
 }

@@ -1,7 +1,8 @@
 // Recording a run: the match record's text and its file together. The
 // games reach the recorder as events; the file is created with the first
 // turn recorded, each finished game goes to it as a whole, and the end of
-// the run adds the game left unfinished.
+// the run adds the game left unfinished. In a run of matches each match
+// has a file of its own (match_file_path), each made under the same rule.
 #pragma once
 
 #include <string>
@@ -12,10 +13,13 @@
 
 struct run_recorder {
     record_file file;
-    std::string header;  // goes in with the first game
+    std::string first_path;   // the path given: the file of the first match, or of the whole run
+    std::string file_header;  // what opens each file
+    std::string header;  // goes in with the file's first game
+    int matches = 0;     // matches begun
     game_record game;
     std::size_t kept = 0;  // bytes of the game's text kept ready for a signal
-    int games = 0;       // games begun
+    int games = 0;       // games begun in the file
     std::string failure;  // why a game could not be written ("velk: cannot write the record FILE: <reason>")
 };
 
@@ -33,6 +37,15 @@ record_check start_recording(run_recorder& r, const char* path, std::string& mes
 // written (the empty line that a file cut short lacks).
 void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished,
                       const std::string& separator);
+
+// What has just gone into a game's record: the start of a game, an event
+// of it, or its end (its win).
+enum class record_step { game_begun, event, game_ended };
+
+// The hooks that write the games of a run into `game`, numbering them in
+// `games` (from 1), each event as it is told; `after` is called once each
+// has gone in.
+game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after);
 
 // The hooks through which the games of a run reach the recorder. A hook
 // that cannot write (or create) the file throws run_stopped, with the

@@ -14,6 +14,7 @@
 #include "screen/console.h"
 #include "screen/escaped.h"
 #include "screen/input_end.h"
+#include "ui/pace.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ run_totals run_resumed(const command_options& options, resumed_session& s, const
             if (key != 'Y' && key != 'y')
                 return totals;
         }
-        match_loop(settings, totals, hooks, std::move(s.unfinished));
+        run_view view{pacer(options.paced), options.debug_level, options.tutor};
+        match_loop(settings, totals, hooks, view, std::move(s.unfinished));
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way goes to the record.
     } catch (const run_stopped&) {

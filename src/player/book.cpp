@@ -40,7 +40,7 @@ constexpr book_row book[] = {
 
 }  // namespace
 
-bool first(int die1, int die2, colour_code colour, char* text)
+bool write_book_move(int die1, int die2, colour_code colour, char* text)
 {
     if (die1 < die2) {
         const int t = die1;

@@ -6,4 +6,4 @@
 // Copies the book move for `colour` and the roll (either order) into `text`,
 // which has room for MOVE_TEXT_SIZE characters. False, with `text` empty,
 // for dice the book does not know (only dice outside 1 to 6).
-bool first(int die1, int die2, colour_code colour, char* text);
+bool write_book_move(int die1, int die2, colour_code colour, char* text);

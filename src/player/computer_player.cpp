@@ -10,19 +10,19 @@ checker_move classic_player::choose_move(const board_array& position, colour_cod
                                          int count, bool first_turn, char* text, const search_hooks& hooks)
 {
     if (first_turn) {
-        first(die1, die2, colour, text);  // read by the game as a typed move is; an empty text is no move
+        write_book_move(die1, die2, colour, text);  // read by the game as a typed move is; an empty text is no move
         return checker_move{colour, 0, {}};
     }
     return classic_search(position, colour, die1, die2, count, text, hooks);
 }
 
 bool classic_player::wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                                  int cube_value)
+                                  int cube_value, const match_context& match)
 {
-    return want_double(position, colour, cube_owner, cube_value);
+    return !match.crawford && want_double(position, colour, cube_owner, cube_value);
 }
 
-bool classic_player::takes_double(const board_array& position, colour_code colour)
+bool classic_player::takes_double(const board_array& position, colour_code colour, int, const match_context&)
 {
     return take_double(position, colour);
 }

@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "engine/game_codes.h"
 #include "engine/move.h"
+#include "player/match_context.h"
 #include "player/search.h"
 
 // Level 1 is the classic player (its evaluation, its opening book, pip
@@ -41,10 +42,12 @@ public:
                                      bool first_turn, char* text, const search_hooks& hooks = {}) = 0;
 
     // Whether `colour` doubles before its roll (only when it may), and
-    // whether it takes a double offered to it.
+    // whether it takes a double offered to it with the cube at `cube_value`
+    // before the double; in the match `match` (money play by default).
     virtual bool wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                              int cube_value) = 0;
-    virtual bool takes_double(const board_array& position, colour_code colour) = 0;
+                              int cube_value, const match_context& match = {}) = 0;
+    virtual bool takes_double(const board_array& position, colour_code colour, int cube_value = 1,
+                              const match_context& match = {}) = 0;
 
     // Every candidate of the roll with this player's score, handed to
     // `collector` in the walk's order (for the hint).
@@ -59,14 +62,16 @@ public:
 std::unique_ptr<computer_player> make_player(computer_level level);
 
 // The classic player: its opening book on the first turn of a game, its
-// search after, and the pip count's cube decisions.
+// search after, and the pip count's cube decisions, whatever the score,
+// except that it never doubles in the Crawford game.
 class classic_player final : public computer_player {
 public:
     checker_move choose_move(const board_array& position, colour_code colour, int die1, int die2, int count,
                              bool first_turn, char* text, const search_hooks& hooks = {}) override;
     bool wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                      int cube_value) override;
-    bool takes_double(const board_array& position, colour_code colour) override;
+                      int cube_value, const match_context& match = {}) override;
+    bool takes_double(const board_array& position, colour_code colour, int cube_value = 1,
+                      const match_context& match = {}) override;
     void walk(const board_array& position, colour_code colour, int die1, int die2, int count,
               candidate_collector& collector) override;
     bool opens_from_book() const override { return true; }

@@ -6,6 +6,7 @@
 #include "player/candidate_walk.h"
 #include "player/net.h"
 #include "player/net_cube.h"
+#include "player/net_match_cube.h"
 
 namespace {
 
@@ -92,12 +93,22 @@ void network_player::walk(const board_array& position, colour_code colour, int d
 }
 
 bool network_player::wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                                  int cube_value)
+                                  int cube_value, const match_context& match)
 {
-    return net_want_double(position, colour, cube_owner, cube_value);
+    if (match.money())
+        return net_want_double(position, colour, cube_owner, cube_value);
+    if (!may_double(colour, cube_owner, cube_value))
+        return false;
+    const net_outputs chances = evaluate(shipped_weights(), net_position_of(position, colour));
+    return net_match_double_verdict(chances, match, colour, cube_value, cube_owner == cube_owned_by(colour)) ==
+           double_verdict::double_it;
 }
 
-bool network_player::takes_double(const board_array& position, colour_code colour)
+bool network_player::takes_double(const board_array& position, colour_code colour, int cube_value,
+                                  const match_context& match)
 {
-    return net_take_double(position, colour);
+    if (match.money())
+        return net_take_double(position, colour);
+    const net_outputs doubler_chances = evaluate(shipped_weights(), net_position_of(position, opponent(colour)));
+    return net_match_should_take(doubler_chances, match, colour, cube_value);
 }

@@ -15,9 +15,12 @@ public:
     // The hooks see the search as they see the classic one.
     checker_move choose_move(const board_array& position, colour_code colour, int die1, int die2, int count,
                              bool first_turn, char* text, const search_hooks& hooks = {}) override;
+    // The cube: by Janowski's money-game model in money play (net_cube.h),
+    // by the chances of winning the match in a match (net_match_cube.h).
     bool wants_double(const board_array& position, colour_code colour, cube_owner_code cube_owner,
-                      int cube_value) override;
-    bool takes_double(const board_array& position, colour_code colour) override;
+                      int cube_value, const match_context& match = {}) override;
+    bool takes_double(const board_array& position, colour_code colour, int cube_value = 1,
+                      const match_context& match = {}) override;
     void walk(const board_array& position, colour_code colour, int die1, int die2, int count,
               candidate_collector& collector) override;
     bool opens_from_book() const override { return false; }

@@ -8,7 +8,6 @@
 #include "screen/console.h"
 #include "screen/panic.h"
 #include "ui/pace.h"
-#include "ui/settings.h"
 #include "ui/side_notes.h"
 
 namespace {
@@ -111,8 +110,9 @@ void draw_cube(cube_owner_code owner, int value, bool flip)
 namespace {
 
 // Draws one glyph at the place of checker `n` (from 1, counted up the stack)
-// of `colour` on `point`.
-void draw_glyph(int point, colour_code colour, int n, int glyph, int attribute, bool flip)
+// of `colour` on `point`; `marked` (a debug level above 3) marks the place
+// first and waits for a key.
+void draw_glyph(int point, colour_code colour, int n, int glyph, int attribute, bool flip, bool marked)
 {
     // Only places where the colour can stand are drawn.
     if (colour == WHITE ? (point < 1 || point > 25) : (point < 0 || point > 24))
@@ -142,7 +142,7 @@ void draw_glyph(int point, colour_code colour, int n, int glyph, int attribute, 
     const int row = base_row + direction * (k - 1);
 
     // At high debug levels every checker drawn is marked and waits for a key.
-    if (debug_level > 3) {
+    if (marked) {
         put_char(row, col, '+', ATTR_DEBUG_MARK);
         get_key();
     }
@@ -151,36 +151,37 @@ void draw_glyph(int point, colour_code colour, int n, int glyph, int attribute, 
 
 // Checker `n` of the stack: drawn in its colour's glyph when shown, erased
 // when not.
-void draw_checker_at(int point, colour_code colour, int n, bool shown, bool flip)
+void draw_checker_at(int point, colour_code colour, int n, bool shown, bool flip, bool marked)
 {
     if (!shown)
-        draw_glyph(point, colour, n, ' ', 0, flip);
+        draw_glyph(point, colour, n, ' ', 0, flip, marked);
     else if (colour == WHITE)
-        draw_glyph(point, colour, n, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip);
+        draw_glyph(point, colour, n, GLYPH_WHITE, ATTR_WHITE_CHECKER, flip, marked);
     else
-        draw_glyph(point, colour, n, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip);
+        draw_glyph(point, colour, n, GLYPH_BLACK, ATTR_BLACK_CHECKER, flip, marked);
 }
 
 // The topmost checker of `colour` on `point` of `b`.
-void draw_checker(const board_array& b, int point, colour_code colour, bool shown, bool flip)
+void draw_checker(const board_array& b, int point, colour_code colour, bool shown, bool flip, bool marked)
 {
     if (point >= 0 && point < BOARD_POINTS)
-        draw_checker_at(point, colour, count_of(b[static_cast<std::size_t>(point)], colour), shown, flip);
+        draw_checker_at(point, colour, count_of(b[static_cast<std::size_t>(point)], colour), shown, flip, marked);
 }
 
 }  // namespace
 
-void move_checker(board_array& shown, int from, int to, colour_code colour, bool flip)
+void move_checker(board_array& shown, int from, int to, colour_code colour, bool flip, int debug_level)
 {
+    const bool marked = debug_level > 3;
     // Erased while the count still includes the leaving checker, drawn once
     // it includes the arriving one: each time the top of its stack.
-    draw_checker(shown, from, colour, false, flip);
+    draw_checker(shown, from, colour, false, flip, marked);
     place_piece(shown, from, to, colour);
-    draw_checker(shown, to, colour, true, flip);
+    draw_checker(shown, to, colour, true, flip, marked);
     show_side_notes(shown);
 }
 
-void show_move(const board_array& before, const checker_move& m, bool flip)
+void show_move(const board_array& before, const checker_move& m, bool flip, pacer& pace, int debug_level)
 {
     board_array shown = before;
     const colour_code other_side = opponent(m.side);
@@ -188,14 +189,15 @@ void show_move(const board_array& before, const checker_move& m, bool flip)
         const checker_step& s = m.steps[static_cast<std::size_t>(k)];
         const int q = step_destination(m.side, s.from, s.die);
         if (q >= 1 && q <= 24 && count_of(shown[static_cast<std::size_t>(q)], other_side) > 0)
-            move_checker(shown, q, bar_of(other_side), other_side, flip);
-        move_checker(shown, s.from, q, m.side, flip);
-        pace(pace_moment::checker);
+            move_checker(shown, q, bar_of(other_side), other_side, flip, debug_level);
+        move_checker(shown, s.from, q, m.side, flip, debug_level);
+        pace.hold(pace_moment::checker);
     }
 }
 
-void show_checkers(const board_array& from, const board_array& to, bool flip)
+void show_checkers(const board_array& from, const board_array& to, bool flip, int debug_level)
 {
+    const bool marked = debug_level > 3;
     // Every checker that goes is erased before any is drawn: the stacks of
     // the two colours on a point take the same cells.
     for (const bool drawing : {false, true})
@@ -204,16 +206,16 @@ void show_checkers(const board_array& from, const board_array& to, bool flip)
                 const int was = count_of(from[static_cast<std::size_t>(point)], colour);
                 const int now = count_of(to[static_cast<std::size_t>(point)], colour);
                 for (int n = was; !drawing && n > now; --n)
-                    draw_checker_at(point, colour, n, false, flip);
+                    draw_checker_at(point, colour, n, false, flip, marked);
                 for (int n = was + 1; drawing && n <= now; ++n)
-                    draw_checker_at(point, colour, n, true, flip);
+                    draw_checker_at(point, colour, n, true, flip, marked);
             }
     show_side_notes(to);
 }
 
-void show_set_up_position(bool flip)
+void show_set_up_position(bool flip, int debug_level)
 {
     board_array shown{};
     for (const placement& p : starting_order())
-        move_checker(shown, -1, p.point, p.colour, flip);
+        move_checker(shown, -1, p.point, p.colour, flip, debug_level);
 }

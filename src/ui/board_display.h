@@ -6,6 +6,7 @@
 #include "engine/game_codes.h"
 #include "engine/move.h"
 #include "ui/layout.h"
+#include "ui/pace.h"
 
 constexpr int ATTR_WHITE_CHECKER = 7;
 constexpr int ATTR_BLACK_CHECKER = 6;
@@ -26,18 +27,19 @@ void draw_cube(cube_owner_code owner, int value, bool flip);
 // and on the screen: the checker is erased from the top of the stack it
 // leaves, then drawn on top of the stack it joins. A checker that comes from
 // nowhere (from = -1) or is borne off is drawn or erased only where it
-// stands.
-void move_checker(board_array& shown, int from, int to, colour_code colour, bool flip);
+// stands. At a debug level above 3 each cell is marked before it is drawn,
+// and waits for a key (so do the drawings below).
+void move_checker(board_array& shown, int from, int to, colour_code colour, bool flip, int debug_level = 0);
 
 // Shows a move played from the position `before`, step by step, each step
 // held for a watcher: a blot hit goes to its side's bar first.
-void show_move(const board_array& before, const checker_move& m, bool flip);
+void show_move(const board_array& before, const checker_move& m, bool flip, pacer& pace, int debug_level);
 
 // Changes the checkers the picture shows, and the pip counts beside it, from
 // those of `from` to those of `to`, each stack grown or cut at its top. For
 // a position being typed in, and back.
-void show_checkers(const board_array& from, const board_array& to, bool flip);
+void show_checkers(const board_array& from, const board_array& to, bool flip, int debug_level);
 
 // Lays out the starting position on an empty board, drawing each checker as
 // it is placed.
-void show_set_up_position(bool flip);
+void show_set_up_position(bool flip, int debug_level);

@@ -32,17 +32,17 @@ command_result quit_dialogue(turn_context& c)
         return command_result::quit;
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     con_printf("Well ok then!");
-    c.pre_command[0] = '\0';
+    c.typed_line[0] = '\0';
     return command_result::ask_again;
 }
 
 command_result offer(turn_context&) { return command_result::double_offered; }
 
-command_result cycle_debug(turn_context&)
+command_result cycle_debug(turn_context& c)
 {
-    set_debug_level((debug_level + 1) % 4);
+    c.debug_level = (c.debug_level + 1) % 4;
     char text[COMMAND_SIZE];
-    std::snprintf(text, sizeof text, "debug = %d%c", debug_level, CLEAR_TO_END);
+    std::snprintf(text, sizeof text, "debug = %d%c", c.debug_level, CLEAR_TO_END);
     put_text(WHITE_MESSAGE_ROW, 0, text, ATTR_NOTICE);
     return command_result::ask_again;
 }
@@ -139,11 +139,11 @@ struct load_state {
     cell row_below[SCREEN_COLS];
 };
 
-void show_on_picture(load_state& s, const board_array& b, bool flip)
+void show_on_picture(load_state& s, const board_array& b, const turn_context& c)
 {
     if (s.shown == b)
         return;
-    show_checkers(s.shown, b, flip);
+    show_checkers(s.shown, b, c.flip_display, c.debug_level);
     s.shown = b;
 }
 
@@ -174,14 +174,14 @@ const char* take_position_id(load_state& s, const char* word, const turn_context
         return id_fault_text(fault);
     if (const char* why = play_fault(loaded))
         return why;
-    show_on_picture(s, loaded, c.flip_display);
+    show_on_picture(s, loaded, c);
     s.built = loaded;
     return nullptr;
 }
 
 // A point line adds its checkers to the position built, which the picture
 // then shows. Null when it was taken, otherwise why not.
-const char* take_point_line(load_state& s, const char* line, bool flip)
+const char* take_point_line(load_state& s, const char* line, const turn_context& c)
 {
     int point = 0;
     int white = 0;
@@ -193,7 +193,7 @@ const char* take_point_line(load_state& s, const char* line, bool flip)
         s.built[static_cast<std::size_t>(point)].white += white;
         s.built[static_cast<std::size_t>(point)].black += black;
     }
-    show_on_picture(s, s.built, flip);
+    show_on_picture(s, s.built, c);
     return nullptr;
 }
 
@@ -205,7 +205,7 @@ enum class load_end { cancelled, loaded, refused };
 void draw_anew(const turn_context& c, const board_array& loaded)
 {
     draw_board(c.flip_display, loaded);
-    show_checkers(board_array{}, loaded, c.flip_display);
+    show_checkers(board_array{}, loaded, c.flip_display, c.debug_level);
     draw_cube(c.game.state().cube_owner, c.game.state().cube_value, c.flip_display);
 }
 
@@ -224,9 +224,9 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
         char prompt[COMMAND_SIZE];
         std::snprintf(prompt, sizeof prompt, "%c%s", CLEAR_TO_END, LOAD_PROMPT);
         put_text(WHITE_MESSAGE_ROW, column, prompt, ATTR_NOTICE);
-        read_command(c.pre_command);
+        read_command(c.typed_line);
         put_back_row_below(s);
-        if (only_blanks(c.pre_command)) {
+        if (only_blanks(c.typed_line)) {
             if (!s.lines_taken)
                 return load_end::cancelled;
             // The lines kept to 15 checkers a side and no point held by
@@ -235,7 +235,7 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
             return fault != nullptr ? load_end::refused : load_end::loaded;
         }
         command_buffer word;
-        id_word(c.pre_command, word);
+        id_word(c.typed_line, word);
         if (is_position_id_text(word)) {
             fault = take_position_id(s, word, c);
             if (fault == nullptr)
@@ -243,7 +243,7 @@ load_end read_load_lines(load_state& s, turn_context& c, const char*& fault)
         } else if (std::strlen(word) >= ID_LIKE_LENGTH && std::strpbrk(word, " \t") == nullptr) {
             fault = std::strlen(word) == POSITION_ID_LENGTH ? NOT_AN_ID : ID_LENGTH;
         } else {
-            fault = take_point_line(s, c.pre_command, c.flip_display);
+            fault = take_point_line(s, c.typed_line, c);
         }
     }
 }
@@ -262,13 +262,13 @@ command_result load_position(turn_context& c)
     const char* fault = nullptr;
     const load_end end = read_load_lines(s, c, fault);
     if (end == load_end::refused)
-        show_on_picture(s, c.game.position(), c.flip_display);
+        show_on_picture(s, c.game.position(), c);
     if (end == load_end::loaded)
         draw_anew(c, s.built);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     if (end == load_end::refused)
         put_text(WHITE_MESSAGE_ROW, 0, fault, ATTR_NOTICE);
-    c.pre_command[0] = '\0';
+    c.typed_line[0] = '\0';
     if (end != load_end::loaded)
         return command_result::ask_again;
     c.loaded = s.built;
@@ -281,8 +281,8 @@ command_result force_roll(turn_context& c)
 {
     constexpr std::size_t NUMBERS_FROM = 10;
     int values[2] = {0, 0};
-    if (std::strlen(c.pre_command) > NUMBERS_FROM)
-        scan_integers(c.pre_command + NUMBERS_FROM, values, 2);
+    if (std::strlen(c.typed_line) > NUMBERS_FROM)
+        scan_integers(c.typed_line + NUMBERS_FROM, values, 2);
     draw_die(c.dice, 1, values[0]);
     draw_die(c.dice, 0, values[1]);
     return command_result::ask_again;
@@ -302,6 +302,8 @@ void show_position_ids(const turn_context& c, bool with_dice)
     key.die2 = with_dice ? g.die2 : 0;
     key.white_score = g.score[code_of(WHITE)];
     key.black_score = g.score[code_of(BLACK)];
+    key.match_length = g.match_length;
+    key.crawford = g.crawford;
     char line[SCREEN_COLS];
     std::snprintf(line, sizeof line, "Position ID: %s  Match ID: %s", position_id(g.points, g.on_roll).c_str(),
                   match_id(key).c_str());
@@ -318,6 +320,23 @@ command_result show_ids(turn_context& c)
 command_result dump(turn_context& c)
 {
     dump_counters(c.game.position());
+    return command_result::ask_again;
+}
+
+command_result cube_hint(turn_context& c)
+{
+    show_cube_hint(c.game.state());
+    return command_result::ask_again;
+}
+
+command_result toggle_tutor(turn_context& c)
+{
+    c.tutor_on = !c.tutor_on;
+    clear_shown_rows();
+    put_text(SHOWN_FIRST_ROW, 0,
+             c.tutor_on ? "Tutor on: a move or cube decision that gives away 0.060 or more is questioned."
+                      : "Tutor off.",
+             ATTR_TEXT);
     return command_result::ask_again;
 }
 
@@ -351,6 +370,8 @@ const command_entry commands[] = {
     {"id", match::whole, show_ids},
     {"help", match::whole, roll_prompt_help},
     {"?", match::whole, roll_prompt_help},
+    {"hint", match::whole, cube_hint},
+    {"tutor", match::whole, toggle_tutor},
 };
 
 bool matches(const command_entry& entry, const char* text)
@@ -375,9 +396,7 @@ command_result move_prompt_help(turn_context& c)
 
 command_result move_prompt_hint(turn_context& c)
 {
-    const table_state& g = c.game.state();
-    classic_player classic;
-    show_hint(c.adviser != nullptr ? *c.adviser : classic, g.points, g.on_roll, g.die1, g.die2, g.first_turn);
+    show_move_hint(c.game.state());
     return command_result::ask_again;
 }
 
@@ -398,6 +417,7 @@ const command_entry move_prompt_commands[] = {
     {"?", match::whole, move_prompt_help},
     {"hint", match::whole, move_prompt_hint},
     {"id", match::whole, move_prompt_ids},
+    {"tutor", match::whole, toggle_tutor},
 };
 
 }  // namespace
@@ -405,7 +425,7 @@ const command_entry move_prompt_commands[] = {
 move_prompt_result do_move_prompt_command(turn_context& c)
 {
     command_buffer word;
-    std::snprintf(word, sizeof word, "%s", c.pre_command);
+    std::snprintf(word, sizeof word, "%s", c.typed_line);
     ascii_lower_in_place(word);
     for (const command_entry& entry : move_prompt_commands) {
         if (matches(entry, word))
@@ -416,12 +436,12 @@ move_prompt_result do_move_prompt_command(turn_context& c)
 
 command_result do_command(turn_context& c)
 {
-    ascii_lower_in_place(c.pre_command);
+    ascii_lower_in_place(c.typed_line);
     for (const command_entry& entry : commands)
-        if (matches(entry, c.pre_command))
+        if (matches(entry, c.typed_line))
             return entry.handler(c);
     checker_move steps;
-    const bool a_move = read_move_quietly(c.turn(), c.pre_command, steps);
+    const bool a_move = read_move_quietly(c.turn(), c.typed_line, steps);
     put_char(WHITE_MESSAGE_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(WHITE_MESSAGE_ROW, 0,
              a_move ? "Roll first: press Enter, then type your move." : "I didn't understand that! Type ? for help.",

@@ -1,25 +1,23 @@
 // The commands typed at the two prompts: at the roll prompt roll, quit,
-// double, help and the debugging commands; at the move prompt those words
-// that are not a move.
+// double, help, the cube hint, the tutor's switch and the debugging
+// commands; at the move prompt those words that are not a move.
 #pragma once
 
 #include "engine/board.h"
 #include "engine/game_codes.h"
 #include "engine/table.h"
-#include "player/computer_player.h"
 #include "ui/command_buffer.h"
 
 // What play lends the interpreter for one call: the game to read, the line
-// typed, the game's random stream, which the faces "forceroll" shows draw
-// their orientations from, and the computer's player, whose move the hint
-// shows (null when nobody at the table is the computer: the classic player
-// then gives the hint).
+// typed, and the game's random stream, which the faces "forceroll" shows
+// draw their orientations from.
 struct turn_context {
-    command_buffer& pre_command;
+    command_buffer& typed_line;
     const table& game;
     random_stream& dice;
-    computer_player* adviser;
     bool flip_display;
+    int& debug_level;      // the run's: the "debug" command changes it
+    bool& tutor_on;        // the run's: the "tutor" command switches it
     board_array loaded{};  // the position a load ended with (command_result::loaded)
 
     colour_code turn() const { return game.state().on_roll; }
@@ -34,7 +32,7 @@ enum class command_result {
     loaded,          // a position was typed in: `loaded` holds it, drawn on the board; the game takes it
 };
 
-// Carries out the command in pre_command (matched without regard to case;
+// Carries out the command in typed_line (matched without regard to case;
 // the text is lowered in place). Text that is no command does nothing but
 // answer on row 18: a move, that the roll comes first; anything else, that
 // it was not understood. What changes the game (a quit, a double, a
@@ -48,8 +46,9 @@ enum class move_prompt_result {
 };
 
 // The words understood at "Your move: " besides a move, matched without
-// regard to case (pre_command is left as typed): q or quit opens the quit
+// regard to case (typed_line is left as typed): q or quit opens the quit
 // dialogue, a double is refused (it comes before the roll), help or ?
-// shows the help, hint shows the computer's move for the roll and the next
-// best few, id shows the position's IDs with the dice of the turn.
+// shows the help, hint shows the judge's best moves for the roll with their
+// equities, id shows the position's IDs with the dice of the turn, tutor
+// turns the tutor on or off.
 move_prompt_result do_move_prompt_command(turn_context& context);

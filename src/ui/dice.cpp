@@ -60,20 +60,20 @@ void show_face(int box, die_face face)
 
 void draw_die(random_stream& dice, int box, int value) { show_face(box, face_of(dice, value)); }
 
-void show_roll(const rolled_dice& roll)
+void show_roll(const rolled_dice& roll, pacer& pace)
 {
     for (int k = 0; k < roll.passes; ++k) {
         show_face(1, roll.upper[static_cast<std::size_t>(k)]);
         show_face(0, roll.lower[static_cast<std::size_t>(k)]);
-        pace(pace_moment::die_face);
+        pace.hold(pace_moment::die_face);
     }
 }
 
-void show_opening_die(int box, const opening_die& die)
+void show_opening_die(int box, const opening_die& die, pacer& pace)
 {
     for (const die_face& face : die.faces) {
         show_face(box, face);
-        pace(pace_moment::die_face);
+        pace.hold(pace_moment::die_face);
     }
 }
 

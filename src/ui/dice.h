@@ -3,6 +3,7 @@
 
 #include "engine/board.h"
 #include "engine/dice_roll.h"
+#include "ui/pace.h"
 
 // Box 1 is the upper box; any other number the lower. A value outside 1 to
 // 6 draws nothing.
@@ -14,11 +15,11 @@ void draw_die(random_stream& dice, int box, int value);
 
 // A rolled turn's dice flickering in their boxes, each pass held for a
 // watcher; the last pass stays.
-void show_roll(const rolled_dice& roll);
+void show_roll(const rolled_dice& roll, pacer& pace);
 
 // One side's opening die flickering in its box, each face held for a
 // watcher; the last stays.
-void show_opening_die(int box, const opening_die& die);
+void show_opening_die(int box, const opening_die& die, pacer& pace);
 
 // Where the dice of a turn come from: rolled from the random generator, or
 // typed in (-R; the opening roll is always rolled).

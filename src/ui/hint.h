@@ -1,35 +1,34 @@
-// The hint at the move prompt: the move the computer would play for the
-// person's roll in the person's position, found as the computer's player
-// finds it (level 1: the opening book for the game's first move, the search
-// otherwise; level 2: its network's search), and the next best few with
-// their scores.
+// The coach's figures on the rows below the prompt: the judge's best moves
+// for the roll with their equities, its advice on the cube before the
+// roll, and on the answer to a double. Equities are in points per game per
+// unit of the cube, for the side they advise.
 #pragma once
 
-#include "engine/board.h"
-#include "player/computer_player.h"
-#include "player/search.h"
+#include <string>
 
-constexpr int HINT_MOVES = 5;  // the computer's move and up to four more
+#include "engine/table.h"
+#include "player/judge.h"
 
-struct hint_move {
-    char text[MOVE_TEXT_SIZE];  // in move notation, as the computer writes it
-    int score;      // the level's score, higher is better for the mover (level 2: equity x 10,000)
-    bool from_book; // the opening book's move
-};
+// At "Your move:": the best three moves for the side on roll and its dice,
+// one a row, each with its equity and (after the first) what it gives
+// away; the first row also the chances after the best move. Nothing of the
+// game changes.
+void show_move_hint(const table_state& s);
 
-struct hint_list {
-    hint_move moves[HINT_MOVES];
-    int count;  // 0 when the roll cannot be played at all
-};
+// At "Return to roll:": the advice for the side on roll with the equities
+// of no double, double/take and double/pass; or, when it may not double,
+// why not.
+void show_cube_hint(const table_state& s);
 
-// The moves of `colour` for the roll in `position`, each leading to a
-// different position: first the computer's choice (for the opening move the
-// book's), then the search's best others by score; among equal scores the
-// one the search reaches first comes first. Nothing changes: not the board,
-// not the dice, not the random numbers.
-hint_list best_moves(computer_player& player, const board_array& position, colour_code colour, int die1, int die2,
-                     bool opening_move = false);
+// At "Do you accept?": the advice for the side doubled (the other side is
+// on roll in `s`), "Take" or "Pass", with the equity of each.
+void show_take_hint(const table_state& s);
 
-// Shows best_moves on the rows below the prompt.
-void show_hint(computer_player& player, const board_array& position, colour_code colour, int die1, int die2,
-               bool opening_move = false);
+// Why the side on roll may not double, or null when it may.
+const char* why_no_double_advice(const table_state& s);
+
+// The texts the coach's rows are made of.
+const char* advice_name(cube_advice advice);  // "No double", "Double, take", ...
+const char* mark_name(error_mark mark);       // "doubtful", "bad", "very bad"
+std::string equity_text(float equity);        // "+0.123", "-1.000"
+std::string chances_text(const net_outputs& o);  // "win 55.1 %, gammon 14.2 % / 9.8 %"

@@ -12,7 +12,6 @@
 #include "ui/ascii.h"
 #include "ui/board_display.h"
 #include "ui/layout.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -116,8 +115,8 @@ void debug_dump(int i, const parsed_move& m)
 
 // Parses the text into starts and dice. Returns true when parsing finished;
 // false for the empty text (no message) and for a character it does not
-// know (message shown unless quiet; a quiet parse shows no debug dump either).
-bool parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet = false)
+// know (message shown unless quiet). With `dumped` each group read is shown.
+bool parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet, bool dumped)
 {
     pending_number pending;
     int i = 0;
@@ -165,7 +164,7 @@ bool parse_move(const char* text, colour_code mover, parsed_move& m, bool quiet 
                 return false;
             }
         }
-        if (debug_level > 3 && !quiet)
+        if (dumped)
             debug_dump(i, m);
         ++i;
     }
@@ -260,11 +259,11 @@ checker_move move_of(colour_code mover, const parsed_move& m)
 }  // namespace
 
 bool read_move(const board_array& b, colour_code mover, int die1, int die2, const char* text, int required,
-               checker_move& move)
+               checker_move& move, int debug_level)
 {
     const std::string tidy = spaces_tidied(text);
     parsed_move m;
-    if (!parse_move(tidy.c_str(), mover, m))
+    if (!parse_move(tidy.c_str(), mover, m, false, debug_level > 3))
         return false;
 
     // A number left out (13//3, 13/3/, b3) is as little understood as a
@@ -289,7 +288,7 @@ bool read_move_quietly(colour_code mover, const char* text, checker_move& move)
 {
     const std::string tidy = spaces_tidied(text);
     parsed_move m;
-    if (!parse_move(tidy.c_str(), mover, m, true) || m.start_count != m.die_count || m.missing ||
+    if (!parse_move(tidy.c_str(), mover, m, true, false) || m.start_count != m.die_count || m.missing ||
         m.start_count > MAX_MOVE_STEPS)
         return false;
     move = move_of(mover, m);

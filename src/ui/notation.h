@@ -10,9 +10,10 @@
 // a checker at each start, the bar first, bearing off only with every
 // checker home, no landing on a point the opponent holds. True with the
 // move in `move` when all pass; otherwise false, with the first fault's
-// message on row 18 (the empty text has none).
+// message on row 18 (the empty text has none). At a debug level above 3
+// each group read is shown, waiting for a key.
 bool read_move(const board_array& b, colour_code mover, int die1, int die2, const char* text, int required,
-               checker_move& move);
+               checker_move& move, int debug_level = 0);
 
 // The steps of a move text as read_move reads them, in order, without a
 // message or a debug dump and without checking them against a position

@@ -4,7 +4,6 @@
 #include "ui/pace.h"
 
 #include "screen/console.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -28,41 +27,36 @@ constexpr hold_ms holds[] = {
 
 const hold_ms& hold_of(pace_moment moment) { return holds[static_cast<int>(moment)]; }
 
-bool person_at_table = false;
-bool computer_turn = false;
-bool turn_skipped = false;  // a key ended this turn's holds
-bool typed_unseen = false;  // keys typed since the computer's turn or a hold began wait to be dropped
-
 }  // namespace
 
-void start_turn_pace(bool person_plays, bool computer_moves)
+void pacer::start_turn(bool person_plays, bool computer_moves)
 {
-    person_at_table = person_plays;
-    computer_turn = computer_moves;
-    turn_skipped = false;
+    person_at_table_ = person_plays;
+    computer_turn_ = computer_moves;
+    turn_skipped_ = false;
     if (person_plays && computer_moves)
-        typed_unseen = true;
+        typed_unseen_ = true;
 }
 
-void drop_keys_typed_ahead()
+void pacer::drop_keys_typed_ahead()
 {
-    if (!typed_unseen)
+    if (!typed_unseen_)
         return;
-    typed_unseen = false;
+    typed_unseen_ = false;
     discard_typed_ahead();
 }
 
-void pace(pace_moment moment)
+void pacer::hold(pace_moment moment)
 {
-    if (paced_play) {
-        typed_unseen = true;
+    if (watched_) {
+        typed_unseen_ = true;
         console_pause(hold_of(moment).watched);
         return;
     }
-    const bool held = person_at_table && (computer_turn || moment == pace_moment::double_answer);
+    const bool held = person_at_table_ && (computer_turn_ || moment == pace_moment::double_answer);
     if (!held)
         return;
-    typed_unseen = true;
-    if (!turn_skipped)
-        turn_skipped = console_pause(hold_of(moment).person, key_in_pause::ends_it);
+    typed_unseen_ = true;
+    if (!turn_skipped_)
+        turn_skipped_ = console_pause(hold_of(moment).person, key_in_pause::ends_it);
 }

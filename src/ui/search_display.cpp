@@ -27,7 +27,7 @@ void show_search_progress(colour_code colour, search_progress progress)
         put_text(NOTICE_ROW, NOTICE_COL, colour == BLACK ? "Thinking..." : "Hmmm.......", ATTR_TEXT);
 }
 
-void add_search_display(search_hooks& hooks)
+void add_search_display(search_hooks& hooks, int debug_level)
 {
     hooks.progress = show_search_progress;
     if (debug_level == DUMP_EVALUATIONS_LEVEL)

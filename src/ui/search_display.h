@@ -11,4 +11,4 @@ void show_search_progress(colour_code colour, search_progress progress);
 // Lets a search show itself: the notice always, and the dump of every
 // scored position while the debug level is 3. The other hooks are left as
 // they are.
-void add_search_display(search_hooks& hooks);
+void add_search_display(search_hooks& hooks, int debug_level);

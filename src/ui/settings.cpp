@@ -1,35 +1,8 @@
-// The debugging and pacing switches, and the dumps of a board's counters.
+// The dumps of a board's counters.
 #include "ui/settings.h"
 
 #include "screen/console.h"
 #include "ui/layout.h"
-#include "ui/settings_testing.h"
-
-namespace {
-
-int level_switch = 0;
-bool pacing_switch = false;
-
-}  // namespace
-
-const int& debug_level = level_switch;
-const bool& paced_play = pacing_switch;
-
-void set_debug_level(int level) { level_switch = level; }
-
-void set_paced_play(bool paced) { pacing_switch = paced; }
-
-switches_scope::switches_scope(int level, bool paced) : saved_level(debug_level), saved_paced(paced_play)
-{
-    set_debug_level(level);
-    set_paced_play(paced);
-}
-
-switches_scope::~switches_scope()
-{
-    set_debug_level(saved_level);
-    set_paced_play(saved_paced);
-}
 
 void dump_counters(const board_array& b)
 {

@@ -1,24 +1,23 @@
-// The debugging and pacing switches of the process, and the dumps of a
-// board's counters.
+// What a run keeps for its screen from game to game (the pace of play,
+// the debug level and the tutor), and the dumps of a board's counters.
 #pragma once
 
 #include "engine/board.h"
+#include "ui/pace.h"
 
-// The switches are process-wide on purpose, and read-only outside this
-// file. The debug level is read deep down, by the move parser and the board
-// picture as they work, and changed by the "debug" command in the middle of
-// a game; pacing holds the screen at every moment a watcher follows, from
-// the dice to the checker steps. Passing either through every move, draw
-// and roll would thread a setting through code that otherwise knows nothing
-// of it. Both are set from the command line at start-up; the debug level
-// also by the "debug" command.
-extern const int& debug_level;  // each -D adds 1; 3 dumps evaluations, 4+ pauses displays
-extern const bool& paced_play;  // -W: the play is paced for a watcher in a terminal
-
-// Sets debug_level; at level 3 every position the move search scores is
-// dumped first (see ui/search_display.h).
-void set_debug_level(int level);
-void set_paced_play(bool paced);
+// The run makes it from the command line (-W, -D, -T) and lends it to each
+// game, which hands on to the screen what it needs: the pace to what holds
+// a moment, the level to what draws or reads a move.
+struct run_view {
+    pacer pace;
+    // Each -D adds 1, and the "debug" command cycles it from 0 to 3: 3
+    // dumps every position a search scores; 4 and up marks every checker
+    // drawn and shows each group of a move read, each waiting for a key.
+    int debug_level = 0;
+    // -T, and the "tutor" command at either prompt: the tutor questions a
+    // person's costly move or cube decision before it is played.
+    bool tutor_on = false;
+};
 
 // The white, black and hits counters of every point on the dump rows.
 void dump_counters(const board_array& b);

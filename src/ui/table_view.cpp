@@ -9,11 +9,11 @@
 #include "ui/layout.h"
 #include "ui/pace.h"
 
-void show_new_game(bool flip, const tally_line& tally)
+void show_new_game(bool flip, const tally_line& tally, int debug_level)
 {
     draw_board(flip, board_array{});
     draw_cube(CUBE_CENTRED, 1, flip);
-    show_set_up_position(flip);
+    show_set_up_position(flip, debug_level);
     if (tally.text[0] != '\0')
         put_text(TALLY_ROW, 0, tally.text, ATTR_TEXT);
 }
@@ -25,11 +25,11 @@ void clear_below_prompt(const tally_line& tally)
         put_text(TALLY_ROW, 0, tally.text, ATTR_TEXT);
 }
 
-void read_at_prompt(const char* prompt, command_buffer& line, const tally_line& tally)
+void read_at_prompt(const char* prompt, command_buffer& line, const tally_line& tally, pacer& pace)
 {
     put_char(PROMPT_ROW, 0, CLEAR_TO_END, ATTR_TEXT);
     put_text(PROMPT_ROW, 0, prompt, ATTR_TEXT);
-    drop_keys_typed_ahead();
+    pace.drop_keys_typed_ahead();
     read_command(line);
     const std::size_t typed_from = std::strlen(prompt) - 1;  // the first key replaces the prompt's last blank
     if (typed_from + std::strlen(line) > static_cast<std::size_t>(SCREEN_COLS))

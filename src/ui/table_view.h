@@ -6,6 +6,7 @@
 #include "engine/board.h"
 #include "screen/console.h"
 #include "ui/command_buffer.h"
+#include "ui/pace.h"
 
 // The tally before the second and later games ("" for the first), shown on
 // its row and put back whenever the rows below the prompt are cleared.
@@ -15,7 +16,7 @@ struct tally_line {
 
 // Draws the board anew for a game: the frame, the cube centred at 1, the
 // starting position laid out checker by checker, and the tally.
-void show_new_game(bool flip, const tally_line& tally);
+void show_new_game(bool flip, const tally_line& tally, int debug_level);
 
 // The rows below the prompt: what a command showed there (help, a hint, a
 // dump) and the wrapped tail of a long typed line go once the prompt is
@@ -26,7 +27,7 @@ void clear_below_prompt(const tally_line& tally);
 // Shows the prompt on row 20 and reads a line there; what was typed while
 // the computer played goes unread. A line too long for the row has wrapped
 // into the rows below: its tail goes as soon as it is read.
-void read_at_prompt(const char* prompt, command_buffer& line, const tally_line& tally);
+void read_at_prompt(const char* prompt, command_buffer& line, const tally_line& tally, pacer& pace);
 
 // A message row as it was, to be put back once what was written over it no
 // longer applies.

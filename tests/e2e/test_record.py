@@ -256,13 +256,13 @@ def ids_shown(t):
 
 def test_ids_in_a_game_are_gnubgs(binary):
     """`id` at "Return to roll: " and at "Your move: " during a real game, for
-    either side, shows the IDs gnubg shows for the same moment of the game
-    read from the record: the position after the last move, then with the
-    dice typed."""
-    for colour in "wb":
+    either side, in money play and in a match, shows the IDs gnubg shows for
+    the same moment of the game read from the record: the position after the
+    last move, then with the dice typed."""
+    for colour, match in (("w", []), ("b", []), ("b", ["-m", "5"])):
         with tempfile.TemporaryDirectory() as work:
             path = os.path.join(work, "game.mat")
-            with vt.Term(binary, ["-R", "-o", path]) as t:
+            with vt.Term(binary, ["-R", "-o", path] + match) as t:
                 if vt.start_human_game(t, colour) == "Your move: ":
                     found = re.search(r"starts with a (\d), (\d)", t.text())
                     assert found, t.text()

@@ -93,7 +93,7 @@ def test_help_quit_and_double_at_the_prompts(binary):
         for word in ("help", "?"):
             command(t, word)
             help_rows = shown_rows(t)
-            assert help_rows[0].startswith("Enter or roll: roll the dice.") and "12/5 moves your checker on 12" in \
+            assert help_rows[0].startswith("Enter or roll: roll.") and "12/5 moves your checker on 12" in \
                 help_rows[2], help_rows
             assert board_rows(t) == board, "the help changed the board"
         roll(t, "6 5")
@@ -286,8 +286,10 @@ def test_a_hint_and_its_move_played(binary):
         roll(t, "6 5")
         board, dice_row = board_rows(t), t.row(19)
         command(t, "hint", "Your move: ")
-        best = re.match(r"Hint: (.+) \(score -?\d+\); type any move shown to play it\.", t.row(21))
-        others = re.findall(r"(\d[\d/ ]*\d) \(-?\d+\)", t.row(22) + "  " + t.row(23))
+        best = re.match(r"1\. (\S+(?: \S+)*?) +[+-]\d\.\d{3} +win \d+\.\d %, gammon [\d.]+ % / [\d.]+ %$",
+                        t.row(21).rstrip())
+        others = [m.group(1) for m in (re.match(r"[23]\. (\S+(?: \S+)*?) +[+-]\d\.\d{3}  -\d\.\d{3}$",
+                                                t.row(r).rstrip()) for r in (22, 23)) if m]
         assert best, t.text()
         assert board_rows(t) == board and t.row(19) == dice_row, "the hint changed the game"
         # Any move shown is played as typed. The opening decides the position

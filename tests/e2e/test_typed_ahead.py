@@ -96,7 +96,7 @@ def test_the_roll_prompt_answers_what_it_does_not_know(binary):
         vt.reach_roll_prompt(t)
         announcement = t.row(18)
         for text, answer in (("xyz", "I didn't understand that! Type ? for help."),
-                             ("hint", "I didn't understand that! Type ? for help."),
+                             ("hints", "I didn't understand that! Type ? for help."),
                              ("12/6 12/5", "Roll first: press Enter, then type your move."),
                              ("b/3", "Roll first: press Enter, then type your move.")):
             command(t, text)

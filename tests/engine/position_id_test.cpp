@@ -185,12 +185,83 @@ TEST(MatchId, FieldsAndTheirLimits)
     EXPECT_EQ(read.white_score, 32767);
     EXPECT_EQ(read.black_score, 0);
 
-    // Not a money game under way: a match of 7 points, a Crawford game, a
-    // game over, a die of 7, a cube owner code 2, a cube of 128; and not
-    // Base64, or too short.
-    for (const char* id : {"cAngAAAAAAAE", "8AkAAAAAAAAE", "cAoAAAAAAAAE", "cIkDAAAAAAAE", "YAkAAAAAAAAE", "dwkAAAAAAAAE",
+    // Not a game under way: a Crawford game in money play, a game over, a
+    // die of 7, a cube owner code 2, a cube of 128; and not Base64, or too
+    // short.
+    for (const char* id : {"8AkAAAAAAAAE", "cAoAAAAAAAAE", "cIkDAAAAAAAE", "YAkAAAAAAAAE", "dwkAAAAAAAAE",
                            "cAkAAAAAAA-E", "cAkAAAAAAAA"})
         EXPECT_FALSE(read_match_id(id, read)) << id;
 }
 
+TEST(MatchId, MatchLengthScoreAndCrawfordGame)
+{
+    // GNU Backgammon's ID of a match to 7 at 0-0, White on roll.
+    match_key read;
+    ASSERT_TRUE(read_match_id("cAngAAAAAAAE", read));
+    EXPECT_EQ(read.match_length, 7);
+    EXPECT_FALSE(read.crawford);
+
+    struct score_case {
+        int length;
+        int white;
+        int black;
+        bool crawford;
+        bool playable;
+    };
+    const score_case cases[] = {
+        {7, 6, 3, true, true},    {7, 2, 6, true, true},   {7, 6, 5, false, true},  // after the Crawford game
+        {7, 5, 3, true, false},  // a Crawford game with nobody one away
+        {7, 7, 3, false, false}, {5, 2, 9, false, false},  // a score at or past the length
+        {0, 40, 3, true, false},  // no Crawford game in money play
+        {1, 0, 0, false, true},   {99, 98, 0, true, true},
+    };
+    for (const score_case& c : cases) {
+        match_key m;
+        m.match_length = c.length;
+        m.white_score = c.white;
+        m.black_score = c.black;
+        m.crawford = c.crawford;
+        match_key back;
+        ASSERT_EQ(read_match_id(match_id(m).c_str(), back), c.playable) << c.length << " " << c.white << "-" << c.black;
+        if (c.playable) {
+            EXPECT_EQ(back.match_length, c.length);
+            EXPECT_EQ(back.white_score, c.white);
+            EXPECT_EQ(back.black_score, c.black);
+            EXPECT_EQ(back.crawford, c.crawford);
+        }
+    }
+}
+
+// A match's key carries its length, the score and the Crawford flag. The
+// IDs are those GNU Backgammon 1.07 shows after `new match 7`, `set score`,
+// `set crawford on` (or `set postcrawford on`), `set turn` and `set cube`.
+TEST(MatchId, MatchesCarryTheirLengthScoreAndCrawfordFlag)
+{
+    const struct {
+        const char* name;
+        colour_code on_roll;
+        int cube_value;
+        cube_owner_code owner;
+        std::int32_t white;
+        std::int32_t black;
+        bool crawford;
+        const char* id;
+    } cases[] = {
+        {"the Crawford game at 6-2, Black on roll", BLACK, 1, CUBE_CENTRED, 6, 2, true, "8AngAGAAEAAE"},
+        {"after it at 6-4, White on roll, Black holding 2", WHITE, 2, CUBE_BLACK, 6, 4, false, "EQHgAGAAIAAE"},
+    };
+    for (const auto& c : cases) {
+        match_key m;
+        m.on_roll = m.to_act = c.on_roll;
+        m.cube_value = c.cube_value;
+        m.cube_owner = c.owner;
+        m.white_score = c.white;
+        m.black_score = c.black;
+        m.match_length = 7;
+        m.crawford = c.crawford;
+        EXPECT_EQ(match_id(m), c.id) << c.name;
+    }
+}
+
 }  // namespace
+

@@ -191,24 +191,37 @@ TEST(Table, MovesRecordTheirHitsAndSide)
 
 TEST(Table, WinKinds)
 {
+    // velk's money rule, and the standard rule of a match, where a
+    // backgammon also needs the loser to have borne off nothing.
     struct win_case {
         const char* name;
         board_array b;
         colour_code winner;
-        win_kind kind;
+        win_kind money;
+        win_kind match;
     };
     const win_case cases[] = {
-        {"the loser has borne off", make_board({{13, 0, 14}}), WHITE, win_kind::single},
-        {"the loser has borne off none", make_board({{13, 0, 15}}), WHITE, win_kind::gammon},
-        {"a checker in the winner's home board", make_board({{13, 0, 14}, {3, 0, 1}}), WHITE, win_kind::backgammon},
+        {"the loser has borne off", make_board({{13, 0, 14}}), WHITE, win_kind::single, win_kind::single},
+        {"the loser has borne off none", make_board({{13, 0, 15}}), WHITE, win_kind::gammon, win_kind::gammon},
+        {"a checker in the winner's home board, one borne off", make_board({{13, 0, 13}, {3, 0, 1}}), WHITE,
+         win_kind::backgammon, win_kind::single},
+        {"a checker in the winner's home board, none borne off", make_board({{13, 0, 14}, {3, 0, 1}}), WHITE,
+         win_kind::backgammon, win_kind::backgammon},
         {"a checker on the loser's bar, some borne off", make_board({{BLACK_BAR, 0, 1}, {20, 0, 5}}), WHITE,
-         win_kind::backgammon},
-        {"Black wins, White has all 15 out of Black's home", make_board({{10, 15, 0}}), BLACK, win_kind::gammon},
-        {"Black wins, White on its bar", make_board({{WHITE_BAR, 1, 0}}), BLACK, win_kind::backgammon},
-        {"a loaded position with fewer than 15 is no gammon", make_board({{13, 0, 10}}), WHITE, win_kind::single},
+         win_kind::backgammon, win_kind::single},
+        {"Black wins, White has all 15 out of Black's home", make_board({{10, 15, 0}}), BLACK, win_kind::gammon,
+         win_kind::gammon},
+        {"Black wins, White on its bar", make_board({{WHITE_BAR, 1, 0}}), BLACK, win_kind::backgammon,
+         win_kind::single},
+        {"Black wins, White on its bar and the rest out", make_board({{WHITE_BAR, 1, 0}, {10, 14, 0}}), BLACK,
+         win_kind::backgammon, win_kind::backgammon},
+        {"a loaded position with fewer than 15 is no gammon", make_board({{13, 0, 10}}), WHITE, win_kind::single,
+         win_kind::single},
     };
-    for (const win_case& c : cases)
-        EXPECT_EQ(win_kind_of(c.b, c.winner), c.kind) << c.name;
+    for (const win_case& c : cases) {
+        EXPECT_EQ(win_kind_of(c.b, c.winner), c.money) << c.name;
+        EXPECT_EQ(win_kind_of(c.b, c.winner, true), c.match) << c.name;
+    }
 }
 
 TEST(Move, TextInVelksNotation)

@@ -14,8 +14,6 @@
 #include "screen/console.h"
 #include "screen/console_testing.h"
 #include "ui/command.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -49,7 +47,8 @@ void carry_out(command_result result, turn_context& c, table& game, bool compute
         break;
     case command_result::double_offered: {
         classic_player computer;
-        offer_double(game, computer_answers ? &computer : nullptr, c.flip_display);
+        run_view unwatched;
+        offer_double(game, computer_answers ? &computer : nullptr, c.flip_display, unwatched);
         break;
     }
     case command_result::loaded:
@@ -91,19 +90,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The command is the first line (at most 78 characters, as a prompt reads
     // it); the rest is input.
-    command_buffer pre_command = "";
+    command_buffer typed_line = "";
     std::size_t n = 0;
     while (n < size && n < 78 && data[n] != '\n')
         ++n;
-    std::memcpy(pre_command, data, n);
-    pre_command[n] = '\0';
+    std::memcpy(typed_line, data, n);
+    typed_line[n] = '\0';
     const std::size_t rest = n < size ? n + 1 : n;
     use_scripted_input(reinterpret_cast<const char*>(data + rest), false, size - rest);
     reset_screen();
-    const switches_scope switches(debug);
+    int debug_level = debug;
 
     table game(start);
-    turn_context c{pre_command, game, game.dice(), nullptr, flip};
+    bool tutor_on = false;
+    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
     const bool computer_answers = start.on_roll == WHITE ? black_is_computer : white_is_computer;
     // The end of the input ends the command where it is, as it ends the run.
     command_result result = command_result::ask_again;

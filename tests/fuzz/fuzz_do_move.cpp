@@ -15,7 +15,6 @@
 #include "screen/console_testing.h"
 #include "ui/board_display.h"
 #include "ui/notation.h"
-#include "ui/settings.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ int total(const board_array& b, colour_code colour)
 // that would put a checker off its colour's points, or a sixteenth on the
 // board, place nothing. Both colours may share a point (no position in play
 // can, but the move check must hold on any board).
-board_array set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
+board_array set_up(const std::uint8_t* bytes, std::size_t count, bool flip, int debug_level)
 {
     board_array b{};
     int placed[2] = {0, 0};
@@ -55,7 +54,7 @@ board_array set_up(const std::uint8_t* bytes, std::size_t count, bool flip)
         if (!in_range || placed_of_colour >= 15)
             continue;
         ++placed_of_colour;
-        move_checker(b, -1, point, colour, flip);
+        move_checker(b, -1, point, colour, flip, debug_level);
     }
     return b;
 }
@@ -78,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     set_console_backend(&endless_keys);
     reset_screen();
-    set_debug_level((flags & 4) != 0 ? 4 : 0);
+    const int debug_level = (flags & 4) != 0 ? 4 : 0;
     table_state start;
-    start.points = set_up(data + HEADER, checkers, flip);
+    start.points = set_up(data + HEADER, checkers, flip, debug_level);
     start.on_roll = mover;
     start.die1 = die1;
     start.die2 = die2;
@@ -91,9 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(begin, size - HEADER - checkers);  // stops at the first NUL below
 
     checker_move move;
-    const bool accepted = read_move(game.position(), mover, die1, die2, text.c_str(), required, move);
+    const bool accepted = read_move(game.position(), mover, die1, die2, text.c_str(), required, move, debug_level);
     if (accepted) {
-        show_move(game.position(), move, flip);
+        pacer unwatched;
+        show_move(game.position(), move, flip, unwatched, debug_level);
         game.apply(table_action::moved(move));
     }
 
@@ -111,6 +111,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int p = 0; p < BOARD_POINTS; ++p)
             check(after[p].white == start.points[p].white && after[p].black == start.points[p].black);
     }
-    set_debug_level(0);
     return 0;
 }

@@ -19,8 +19,6 @@
 #include "game/options.h"
 #include "screen/console.h"
 #include "screen/console_testing.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -78,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parse_options(static_cast<int>(argv.size()), argv.data(), options) != command_line::play ||
         options.games_wanted > 20)
         return 0;
-    const switches_scope switches(options.debug_level, options.paced);
 
     turns = 0;
     use_scripted_input(input.data(), false, input.size());

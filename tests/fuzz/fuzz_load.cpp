@@ -15,8 +15,6 @@
 #include "screen/console.h"
 #include "screen/console_testing.h"
 #include "ui/command.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -55,12 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start.first_turn = false;
     use_scripted_input(reinterpret_cast<const char*>(data + 1), false, size - 1);
     reset_screen();
-    const switches_scope switches;
     table game(start);
 
-    command_buffer pre_command;
-    std::snprintf(pre_command, sizeof pre_command, "load");
-    turn_context c{pre_command, game, game.dice(), nullptr, flip};
+    command_buffer typed_line;
+    std::snprintf(typed_line, sizeof typed_line, "load");
+    int debug_level = 0;
+    bool tutor_on = false;
+    turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
     // The end of the input ends the load where it is, as it ends the run.
     bool ended = false;
     try {
@@ -89,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(some_side_can_move(b));
     check(now.result == GAME_GOES_ON && now.cube_owner == start.cube_owner && now.cube_value == start.cube_value);
     check(now.on_roll == start.on_roll && now.die1 == 3 && now.die2 == 4);
-    check(ended || pre_command[0] == '\0');
+    check(ended || typed_line[0] == '\0');
     return 0;
 }

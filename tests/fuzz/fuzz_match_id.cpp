@@ -1,7 +1,9 @@
 // Reads any bytes as a Match ID and checks the reading against a decoder
-// of its own: refused exactly when the key is no money game under way
-// (another game state, a Crawford game, a match length, the owner code 2,
-// a die above 6, a cube above 64), the key untouched then; otherwise every
+// of its own: refused exactly when the key is no game under way (another
+// game state, the owner code 2, a die above 6, a cube above 64) or no score
+// a game is played at (a score at the match length or past it, a Crawford
+// game in money play or with nobody one point away), the key untouched
+// then; otherwise every
 // field as the key holds it. Written back, the ID is the text itself
 // exactly when the text holds nothing the writer leaves out or orders
 // otherwise: no resignation, the Jacoby bit set (velk plays without the
@@ -38,7 +40,8 @@ bool same_key(const match_key& a, const match_key& b)
 {
     return a.cube_value == b.cube_value && a.cube_owner == b.cube_owner && a.on_roll == b.on_roll &&
            a.to_act == b.to_act && a.double_offered == b.double_offered && a.die1 == b.die1 && a.die2 == b.die2 &&
-           a.white_score == b.white_score && a.black_score == b.black_score;
+           a.white_score == b.white_score && a.black_score == b.black_score && a.match_length == b.match_length &&
+           a.crawford == b.crawford;
 }
 
 match_key sentinel_key()
@@ -73,8 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int owner = field(bits, 4, 2);
     const int high = field(bits, 15, 3);
     const int low = field(bits, 18, 3);
-    const bool money_game_under_way = field(bits, 8, 3) == 1 && !bits[7] && field(bits, 21, 15) == 0;
-    check(read == (money_game_under_way && owner != 2 && high <= 6 && low <= 6 && cube_log <= 6));
+    const int length = field(bits, 21, 15);
+    const int score0 = field(bits, 36, 15);
+    const int score1 = field(bits, 51, 15);
+    const bool crawford = bits[7];
+    const bool playable = length == 0 ? !crawford
+                                      : score0 < length && score1 < length &&
+                                            (!crawford || score0 + 1 == length || score1 + 1 == length);
+    check(read == (field(bits, 8, 3) == 1 && playable && owner != 2 && high <= 6 && low <= 6 && cube_log <= 6));
     if (!read) {
         check(same_key(m, sentinel_key()));
         return 0;
@@ -85,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(m.to_act == (bits[11] ? BLACK : WHITE));
     check(m.double_offered == bits[12]);
     check(m.die1 == high && m.die2 == low);
-    check(m.white_score == field(bits, 36, 15) && m.black_score == field(bits, 51, 15));
+    check(m.white_score == score0 && m.black_score == score1);
+    check(m.match_length == length && m.crawford == crawford);
 
     const std::string id = match_id(m);
     const bool canonical = field(bits, 13, 2) == 0 && bits[66] && field(bits, 67, 5) == 0 && high >= low;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/match_state.h"
 #include "game/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     command_options options;
     const bool ok = parse_options(static_cast<int>(argv.size()), argv.data(), options) == command_line::play;
     if (ok && options.games_wanted < 0)
+        __builtin_trap();
+    if (ok && (options.match_length < 0 || options.match_length > MAX_MATCH_LENGTH))
         __builtin_trap();
     if (options.debug_level < 0)
         __builtin_trap();

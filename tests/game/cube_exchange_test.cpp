@@ -1,5 +1,5 @@
-// The cube exchange: a double refused while the cube is at 64 or the other
-// side holds it; otherwise the question on the doubler's row, answered by
+// The cube exchange: a double refused in the Crawford game, while the cube
+// is at 64 or the other side holds it; otherwise the question on the doubler's row, answered by
 // the person's first Y or N key or by the computer, the cube turned and
 // drawn at the taker's place or the game won by the doubler, and the answer
 // held for a person to read.
@@ -13,9 +13,7 @@
 
 #include "../test_support.h"
 #include "../ui/ui_support.h"
-#include "ui/pace.h"
 #include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -29,13 +27,17 @@ computer_player* answerer(bool computer)
 
 class CubeExchange : public ::testing::Test {
 protected:
-    void TearDown() override { start_turn_pace(false, false); }
-    const switches_scope switches;  // debug level 0 and no -W for each test, and back after it
+    run_view view;                  // no -W, nobody at the table, the tutor off
 
     // The game in the test's `board`, with `doubler` on roll before its roll.
-    static table game_of(colour_code doubler, cube_owner_code owner, int value)
+    static table game_of(colour_code doubler, cube_owner_code owner, int value, bool crawford = false)
     {
         table_state s;
+        if (crawford) {
+            s.match_length = 7;
+            s.score[code_of(WHITE)] = 6;  // White leads 6 to 0 in a match to 7
+            s.crawford = true;
+        }
         s.points = board;
         s.on_roll = doubler;
         s.first_turn = false;
@@ -91,7 +93,7 @@ TEST_F(CubeExchange, OfferedAndAnswered)
         fresh_console(c.keys);
         show_position(starting_board(), c.flip);
         table t = game_of(c.doubler, c.owner, c.value);
-        EXPECT_EQ(offer_double(t, answerer(c.computer_answers), c.flip), c.outcome);
+        EXPECT_EQ(offer_double(t, answerer(c.computer_answers), c.flip, view), c.outcome);
         EXPECT_EQ(row_trimmed(c.doubler == WHITE ? 18 : 19), c.question_row);
         EXPECT_EQ(t.state().result, c.result);
         EXPECT_EQ(t.state().cube_value, c.new_value);
@@ -106,12 +108,45 @@ TEST_F(CubeExchange, OfferedAndAnswered)
     }
 }
 
+// At the question, h or ? shows the judge's advice to the side doubled and
+// the question stands; with the tutor on, a costly answer is questioned,
+// and n to "Play it anyway?" asks the double's question again.
+TEST_F(CubeExchange, AdviceAndTutorAtTheQuestion)
+{
+    const struct {
+        const char* keys;
+        bool tutor;
+        double_outcome outcome;
+        const char* shown;  // the start of row 21
+    } cases[] = {
+        {"hy", false, double_outcome::taken, "Advice: Take.  Take +0."},
+        {"?n", false, double_outcome::passed, "Advice: Take.  Take +0."},
+        {"n", false, double_outcome::passed, ""},
+        {"nny", true, double_outcome::taken, "Tutor: a very bad answer, it gives away 1."},
+        {"ny", true, double_outcome::passed, ""},
+        {"y", true, double_outcome::taken, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        view.tutor_on = c.tutor;
+        fresh_console(c.keys);
+        show_position(starting_board());
+        table t = game_of(BLACK, CUBE_CENTRED, 1);  // a double at the opening: a take, by far
+        EXPECT_EQ(offer_double(t, nullptr, false, view), c.outcome);
+        EXPECT_EQ(row_trimmed(19),
+                  c.outcome == double_outcome::taken ? "Black doubles. Do you accept? Yes."
+                                                     : "Black doubles. Do you accept? No.");
+        EXPECT_EQ(row_trimmed(21).rfind(c.shown, 0), 0u) << row_trimmed(21);
+        EXPECT_EQ(scripted_input_left(), 0u);
+    }
+}
+
 TEST_F(CubeExchange, KeysThatAnswerNothingThenTheEndOfInputLeaveTheCube)
 {
     fresh_console("abc");
     show_position(starting_board());
     table t = game_of(BLACK, CUBE_CENTRED, 1);
-    EXPECT_THROW(offer_double(t, nullptr, false), end_of_input);
+    EXPECT_THROW(offer_double(t, nullptr, false, view), end_of_input);
     EXPECT_EQ(t.state().cube_value, 1);
     EXPECT_EQ(t.state().cube_owner, CUBE_CENTRED);
     EXPECT_EQ(t.state().result, GAME_GOES_ON);
@@ -125,7 +160,11 @@ TEST_F(CubeExchange, Refused)
         int value;
         int row;
         const char* message;
+        bool crawford = false;
     } cases[] = {
+        // The Crawford game: neither the leader (White) nor the trailer doubles.
+        {WHITE, CUBE_CENTRED, 1, 18, "Nobody may double in the Crawford game.", true},
+        {BLACK, CUBE_CENTRED, 1, 19, "Nobody may double in the Crawford game.", true},
         {WHITE, CUBE_BLACK, 2, 18, "You do not have control of the doubling cube."},
         {BLACK, CUBE_WHITE, 2, 19, "You do not have control of the doubling cube."},
         {WHITE, CUBE_WHITE, 64, 18, "The doubling cube only goes up to 64."},
@@ -139,9 +178,9 @@ TEST_F(CubeExchange, Refused)
             show_position(starting_board());
             // The message is written over the row without clearing it first.
             put_text(c.row, 0, std::string(70, '#').c_str(), 7);
-            table t = game_of(c.doubler, c.owner, c.value);
+            table t = game_of(c.doubler, c.owner, c.value, c.crawford);
             const table_state before = t.state();
-            EXPECT_EQ(offer_double(t, answerer(computer_answers), false), double_outcome::refused);
+            EXPECT_EQ(offer_double(t, answerer(computer_answers), false, view), double_outcome::refused);
             const std::string row = row_text(c.row);
             EXPECT_EQ(row.substr(0, std::strlen(c.message)), c.message);
             EXPECT_EQ(row[std::strlen(c.message)], '#');
@@ -175,11 +214,58 @@ TEST_F(CubeExchange, TheAnswerIsHeldOnceShown)
         show_position(starting_board());
         set_console_backend(&holding_terminal);
         holds.clear();
-        start_turn_pace(true, !computer_answers);
+        view.pace.start_turn(true, !computer_answers);
         table t = game_of(BLACK, CUBE_CENTRED, 1);
-        EXPECT_EQ(offer_double(t, answerer(computer_answers), false), double_outcome::taken);
+        EXPECT_EQ(offer_double(t, answerer(computer_answers), false, view), double_outcome::taken);
         EXPECT_EQ(holds, std::vector<std::string>{"Black doubles. Do you accept? Yes."});
     }
+}
+
+// The computer asked to answer sees the cube's value before the double and
+// the match of the game on the table.
+struct recording_player final : computer_player {
+    int cube_value = 0;
+    match_context match;
+    checker_move choose_move(const board_array&, colour_code, int, int, int, bool, char*,
+                             const search_hooks&) override
+    {
+        return {};
+    }
+    bool wants_double(const board_array&, colour_code, cube_owner_code, int, const match_context&) override
+    {
+        return false;
+    }
+    bool takes_double(const board_array&, colour_code, int value, const match_context& m) override
+    {
+        cube_value = value;
+        match = m;
+        return true;
+    }
+    void walk(const board_array&, colour_code, int, int, int, candidate_collector&) override {}
+    bool opens_from_book() const override { return false; }
+};
+
+TEST_F(CubeExchange, TheComputerAnswersAtTheMatchScore)
+{
+    fresh_console();
+    show_position(starting_board());
+    table_state s;
+    s.points = starting_board();
+    s.on_roll = WHITE;
+    s.first_turn = false;
+    s.cube_owner = CUBE_WHITE;
+    s.cube_value = 2;
+    s.match_length = 7;
+    s.score[code_of(WHITE)] = 4;
+    s.score[code_of(BLACK)] = 5;
+    table t(s);
+    recording_player black;
+    EXPECT_EQ(offer_double(t, &black, false, view), double_outcome::taken);
+    EXPECT_EQ(black.cube_value, 2);
+    EXPECT_EQ(black.match.length, 7);
+    EXPECT_EQ(black.match.away(WHITE), 3);
+    EXPECT_EQ(black.match.away(BLACK), 2);
+    EXPECT_FALSE(black.match.crawford);
 }
 
 }  // namespace

@@ -151,6 +151,101 @@ TEST(EngineMode, AnswersTheCube)
     EXPECT_EQ(engine_answer(level_1, request("take", race(75, 80), WHITE, 0, 0, 1, CUBE_CENTRED, true)), "take");
 }
 
+// Doubles and takes near the take point in a match to 7, each race put to
+// GNU Backgammon 1.07 at the score (player 0 on roll and doubling, 0-ply
+// cube and checker evaluations, MWC output) by its own IDs: `set matchid`,
+// `set board`, `hint`. Its figures: the race's cubeless chances of winning,
+// and its match winning chances for the doubler after double/take and after
+// double/pass; the lower of the two is the taker's choice. The take request
+// carries the Match ID that gnubg shows once the double is offered.
+TEST(EngineMode, MatchCubeNearTheTakePointAsGnuBackgammonSeesIt)
+{
+    network_player level_2;
+    struct race_case {
+        const char* position;
+        const char* take;
+        const char* gnubg;  // gnubg's figures
+    };
+    struct score_case {
+        const char* score;
+        const char* match;         // the doubler on roll
+        const char* match_double;  // the double offered
+        race_case races[4];
+    };
+    const score_case scores[] = {
+        {"3-away 3-away (4-4)", "MAHgAEAAIAAE", "MBngAEAAIAAE",
+         {{"dzVrAABfN2oAAA", "pass", "76.7 %: double/take 60.97 %, pass 59.95 %"},
+          {"btfCAQDbTcsAAA", "pass", "77.7 %: double/take 61.55 %, pass 59.95 %"},
+          {"q1prAQC3qtEBAA", "take", "73.0 %: double/take 58.59 %, pass 59.95 %"},
+          {"fUX1AABfrDYBAA", "take", "71.9 %: double/take 58.00 %, pass 59.95 %"}}},
+        {"the doubler 2 away, the taker 4 away (5-3)", "MAHgAFAAGAAE", "MBngAFAAGAAE",
+         {{"tTW7AABt3dQAAA", "take", "76.2 %: double/take 80.35 %, pass 81.44 %"},
+          {"s+5iAQDbVrUAAA", "take", "76.4 %: double/take 80.63 %, pass 81.44 %"},
+          {"u7XYAADvLYoBAA", "pass", "77.9 %: double/take 82.02 %, pass 81.44 %"},
+          {"L601AQC7aVsAAA", "pass", "79.2 %: double/take 83.00 %, pass 81.44 %"}}},
+        {"the doubler 4 away, the taker 2 away (3-5)", "MAHgADAAKAAE", "MBngADAAKAAE",
+         {{"9DpeAQBt2lYBAA", "take", "76.9 %: double/take 38.44 %, pass 40.05 %"},
+          {"VVunAQCbq1wBAA", "take", "77.6 %: double/take 38.82 %, pass 40.05 %"},
+          {"TW3sAQDVLqcBAA", "pass", "82.1 %: double/take 41.05 %, pass 40.05 %"},
+          {"N9uqAACrdycAAA", "pass", "82.9 %: double/take 41.47 %, pass 40.05 %"}}},
+    };
+    for (const score_case& s : scores) {
+        for (const race_case& c : s.races) {
+            // gnubg doubles every one of them (its proper action: double,
+            // take or double, pass).
+            const std::string position = c.position;
+            EXPECT_EQ(engine_answer(level_2, "double " + position + " " + s.match), "double")
+                << s.score << " " << c.position << " " << c.gnubg;
+            EXPECT_EQ(engine_answer(level_2, "take " + position + " " + s.match_double), c.take)
+                << s.score << " " << c.position << " " << c.gnubg;
+        }
+    }
+}
+
+// A match request: the Crawford game refuses the double with its reason at
+// both levels, and a match longer than velk plays is refused.
+TEST(EngineMode, MatchRequests)
+{
+    network_player level_2;
+    classic_player level_1;
+    auto match_request = [](const char* verb, const board_array& b, int white, int black, bool crawford,
+                            int length = 7) {
+        match_key key;
+        key.match_length = length;
+        key.white_score = white;
+        key.black_score = black;
+        key.crawford = crawford;
+        return std::string(verb) + " " + position_id(b, WHITE) + " " + match_id(key);
+    };
+    const board_array far_ahead = race(40, 90);
+    computer_player* players[] = {&level_2, &level_1};
+    for (computer_player* player : players) {
+        for (const int white : {3, 6}) {
+            EXPECT_EQ(engine_answer(*player, match_request("double", far_ahead, white, 9 - white, true)),
+                      "no double the Crawford game");
+        }
+    }
+    match_key offered;
+    offered.match_length = 7;
+    offered.white_score = 6;
+    offered.crawford = true;
+    offered.double_offered = true;
+    offered.to_act = BLACK;
+    EXPECT_EQ(engine_answer(level_2, "take " + position_id(far_ahead, WHITE) + " " + match_id(offered)),
+              "error no double is offered in the Crawford game");
+    // After the Crawford game the leader never doubles; the trailer does at once.
+    EXPECT_EQ(engine_answer(level_2, match_request("double", far_ahead, 6, 3, false)), "no double");
+    EXPECT_EQ(engine_answer(level_2, match_request("double", starting_board(), 3, 6, false)), "double");
+    EXPECT_EQ(engine_answer(level_2, match_request("double", far_ahead, 0, 0, false, 100)),
+              "error a match is at most 99 points long");
+
+    // Level 1 keeps its pip count rule at any score but in the Crawford game.
+    const board_array ahead = race(70, 90);
+    EXPECT_TRUE(level_1.wants_double(ahead, WHITE, CUBE_CENTRED, 1, match_context{7, {3, 5}, false}));
+    EXPECT_TRUE(level_1.wants_double(ahead, WHITE, CUBE_CENTRED, 1, match_context{7, {3, 6}, false}));
+    EXPECT_FALSE(level_1.wants_double(ahead, WHITE, CUBE_CENTRED, 1, match_context{7, {3, 6}, true}));
+}
+
 TEST(EngineMode, EvaluatesForTheSideOnRoll)
 {
     network_player level_2;
@@ -176,7 +271,7 @@ TEST(EngineMode, RefusesWhatItCanNotRead)
         {"an unknown word", "hint " + ids, "error no such request: hint"},
         {"a bad Position ID", "eval 4HPwATDgc/ABM! " + ids.substr(15), "error not a Position ID"},
         {"sixteen checkers", "eval 4HPwBTDgc/ABMA " + ids.substr(15), "error that position has more than 15 checkers of a side"},
-        {"a bad Match ID", "eval " + ids.substr(0, 15) + "cAkAAAAAAAA!", "error not the Match ID of a money game under way"},
+        {"a bad Match ID", "eval " + ids.substr(0, 15) + "cAkAAAAAAAA!", "error not the Match ID of a game under way"},
         {"a side with no checkers", request("eval", make_board({{1, 1, 0}}), WHITE),
          "error Black has no checkers left: the game is over"},
     };

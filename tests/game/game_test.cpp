@@ -2,14 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/random.h"
 #include "game/game.h"
 #include "player/book.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -45,7 +46,6 @@ protected:
         return winner;
     }
 
-    const switches_scope switches;
     opening_roll opening{};
     std::string book_move;
     int cube = 0;
@@ -257,6 +257,55 @@ TEST(SelfPlay, GamesEndWithTheSameResultForTheSameSeed)
         EXPECT_EQ(finals[0], finals[1]);
         EXPECT_EQ(after[0], after[1]) << "the run goes on with the same stream";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A game whose dice come from a die source: every die the game uses is the
+// source's next, in order (the opening's pair again while it is equal), a
+// side shut out on the bar draws none, and the table's own stream is left
+// alone. Self-play games with the dice of a stream, until one has had a
+// shut-out.
+TEST(SuppliedDice, EveryDieComesFromTheSourceInOrder)
+{
+    random_stream source = seeded_stream(77);
+    bool shut_out_seen = false;
+    for (int game = 0; game < 400 && !shut_out_seen; ++game) {
+        SCOPED_TRACE(game);
+        fresh_console();
+        std::vector<int> drawn;
+        const die_source die = [&] {
+            drawn.push_back(source.die());
+            return drawn.back();
+        };
+        std::vector<int> used;  // the dice the game's events carry, in the order they were drawn
+        game_hooks hooks;
+        hooks.opening_rolled = [&](const opening_roll_event& e) {
+            ASSERT_GE(drawn.size(), 2u);
+            for (std::size_t k = 0; k + 2 < drawn.size(); k += 2)
+                EXPECT_EQ(drawn[k], drawn[k + 1]) << "an opening pair is drawn again only when it is equal";
+            const int white = drawn[drawn.size() - 2];
+            const int black = drawn.back();
+            EXPECT_EQ(e.side, white > black ? WHITE : BLACK);
+            EXPECT_EQ(std::minmax(e.die1, e.die2), std::minmax(white, black));
+            used = drawn;
+        };
+        bool opening_move = true;
+        hooks.rolled = [&](const roll_event& e) {
+            if (!std::exchange(opening_move, false)) {
+                used.push_back(e.die1);
+                used.push_back(e.die2);
+            }
+        };
+        hooks.shut_out = [&](const shut_out_event&) { shut_out_seen = true; };
+        const table end = play(seated({1, true, true, false}), run_totals{0, 0, 0}, die, hooks);
+        EXPECT_TRUE(end.over());
+        EXPECT_EQ(end.state().dice, random_stream{}) << "the table's stream is not drawn from";
+        EXPECT_EQ(used, drawn);
+    }
+    EXPECT_TRUE(shut_out_seen);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/table.h"
 #include "game/match.h"
@@ -132,6 +133,104 @@ TEST(RunMatch, EndOfInputEndsTheRunWithTheGamesCounted)
         EXPECT_EQ(totals.games_played, c.games_played);
         EXPECT_GE(totals.white_points + totals.black_points, c.games_played);  // every game scores
         EXPECT_EQ(scripted_input_left(), 0u);
+    }
+}
+
+// A counted run of matches asks after its batch of matches, not after each
+// game: Y plays another batch.
+TEST(RunMatch, SelfPlayAsksAfterEachBatchOfMatches)
+{
+    const struct {
+        const char* keys;
+        std::int32_t matches;
+    } cases[] = {{"", 2}, {"y", 4}, {"yy", 6}, {"n", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        fresh_console(c.keys);
+        const run_totals totals = run_match(command_options{.games_wanted = 2, .match_length = 3});
+        EXPECT_EQ(totals.matches_played, c.matches);
+        EXPECT_EQ(totals.white_matches + totals.black_matches, c.matches);
+        EXPECT_GE(totals.games_played, c.matches);
+        EXPECT_EQ(scripted_input_left(), 0u);
+    }
+}
+
+// Self-play matches at both levels, read back through the hooks: each
+// match ends once a side reaches its length (or passes it), the Crawford
+// game is the one after a side first stands one point short, nobody doubles
+// in it, and the cube is back after it.
+TEST(RunMatch, MatchesFollowTheCrawfordRule)
+{
+    struct game_seen {
+        std::int32_t before[2];
+        bool starts_match;
+        bool crawford = false;
+        bool doubled = false;
+        colour_code winner = WHITE;
+        std::int32_t points = 0;
+    };
+    for (const computer_level level : {computer_level::classic, computer_level::network}) {
+        for (const int length : {1, 3, 7}) {
+            SCOPED_TRACE("level " + std::to_string(static_cast<int>(level)) + ", matches to " + std::to_string(length));
+            std::vector<game_seen> games;
+            game_hooks hooks;
+            hooks.game_started = [&](const game_start_event& e) {
+                games.push_back(game_seen{{e.white_points, e.black_points}, e.starts_match});
+            };
+            hooks.turn_ended = [&](const table& t) { games.back().crawford = t.state().crawford; };
+            hooks.doubled = [&](const double_event&) { games.back().doubled = true; };
+            hooks.won = [&](const win_event& e) {
+                games.back().winner = e.winner;
+                games.back().points = e.points;
+            };
+            fresh_console();
+            constexpr int MATCHES = 12;
+            const run_totals totals =
+                run_match(command_options{.games_wanted = MATCHES, .match_length = length, .level = level}, hooks);
+            EXPECT_EQ(totals.matches_played, MATCHES);
+            EXPECT_EQ(totals.white_matches + totals.black_matches, MATCHES);
+
+            int matches = 0;
+            int crawford_games = 0;
+            int doubles_after_crawford = 0;
+            bool crawford_played = false;
+            for (std::size_t k = 0; k < games.size(); ++k) {
+                const game_seen& g = games[k];
+                SCOPED_TRACE("game " + std::to_string(k + 1));
+                if (g.starts_match) {
+                    ++matches;
+                    crawford_played = false;
+                    EXPECT_EQ(g.before[0] + g.before[1], 0);
+                }
+                const bool one_short = g.before[0] == length - 1 || g.before[1] == length - 1;
+                const bool crawford = length > 1 && one_short && !crawford_played;
+                EXPECT_EQ(g.crawford, crawford);
+                if (crawford) {
+                    ++crawford_games;
+                    crawford_played = true;
+                    EXPECT_FALSE(g.doubled) << "a double in the Crawford game";
+                } else if (crawford_played && g.doubled) {
+                    ++doubles_after_crawford;
+                }
+                std::int32_t after[2] = {g.before[0], g.before[1]};
+                after[code_of(g.winner)] += g.points;
+                const bool last = k + 1 == games.size() || games[k + 1].starts_match;
+                EXPECT_EQ(after[0] >= length || after[1] >= length, last) << after[0] << "-" << after[1];
+                if (!last) {
+                    EXPECT_EQ(games[k + 1].before[0], after[0]);
+                    EXPECT_EQ(games[k + 1].before[1], after[1]);
+                }
+            }
+            EXPECT_EQ(matches, MATCHES);
+            if (length > 1) {
+                EXPECT_GT(crawford_games, 0);
+            } else {
+                EXPECT_EQ(crawford_games, 0);
+            }
+            if (length == 7 && level == computer_level::classic) {
+                EXPECT_GT(doubles_after_crawford, 0) << "the cube is back after the Crawford game";
+            }
+        }
     }
 }
 

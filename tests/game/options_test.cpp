@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "game/match.h"
 #include "game/options.h"
 #include "player/eval.h"
 #include "player/net_player.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -28,13 +27,20 @@ constexpr command_line bad = command_line::bad;
 
 class Options : public ::testing::TestWithParam<option_case> {};
 
+// Reads `args` after the program's name.
+command_line parsed(const std::vector<const char*>& args, command_options& options)
+{
+    std::vector<const char*> argv{"velk"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return parse_options(static_cast<int>(argv.size()), argv.data(), options);
+}
+
 TEST_P(Options, ParsesLikeTheCommandLine)
 {
     const option_case& c = GetParam();
     std::vector<const char*> argv{"velk"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     command_options options{.games_wanted = -1, .debug_level = -1, .dice = dice_source::typed, .paced = true};
-    const switches_scope switches(2, false);
     EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result);
     if (c.result == play) {
         EXPECT_EQ(options.games_wanted, c.games_wanted);
@@ -42,48 +48,67 @@ TEST_P(Options, ParsesLikeTheCommandLine)
     EXPECT_EQ(options.debug_level, c.debug);
     EXPECT_EQ(options.dice == dice_source::typed, c.typed_dice);
     EXPECT_EQ(options.paced, c.paced);
-    EXPECT_EQ(debug_level, 2) << "reading the options sets no switch";
-    EXPECT_FALSE(paced_play);
 }
 
-TEST(Options, SwitchesAreSetFromTheOptions)
+// The run takes its debug level from the options: at 3 the first search
+// dumps the positions it scores on rows 21 to 23, a key each, until the
+// keys run out.
+TEST(Options, TheRunTakesItsDebugLevelFromTheOptions)
 {
-    const switches_scope switches;
-    apply_switches(command_options{.debug_level = 3, .paced = true});
-    EXPECT_EQ(debug_level, 3);
-    EXPECT_TRUE(paced_play);
-    apply_switches(command_options{});
-    EXPECT_EQ(debug_level, 0);
-    EXPECT_FALSE(paced_play);
+    for (const int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        fresh_console("kkkk");
+        const run_totals totals = run_match(command_options{.games_wanted = 1, .debug_level = level});
+        EXPECT_EQ(row_trimmed(21).empty(), level == 0);
+        EXPECT_EQ(totals.games_played, level == 0 ? 1 : 0);
+    }
 }
 
-TEST(Options, LevelIsOneOrTwoAfterL)
+// The values that follow -L (the level, 1 or 2) and -m or --match (the
+// match length, 1 to 99), with nothing else after them.
+TEST(Options, LevelAndMatchLength)
 {
-    struct level_case {
+    struct value_case {
         std::vector<const char*> args;
         command_line result;
         computer_level level;
+        int length;
     };
-    const std::vector<level_case> cases = {
-        {{}, play, computer_level::classic},
-        {{"-L", "1"}, play, computer_level::classic},
-        {{"-L", "2"}, play, computer_level::network},
-        {{"-l", "2", "-G", "5"}, play, computer_level::network},
-        {{"-Level", "2"}, play, computer_level::network},
-        {{"-L", "2", "-L", "1"}, play, computer_level::classic},
-        {{"-L"}, bad, computer_level::classic},
-        {{"-L", "3"}, bad, computer_level::classic},
-        {{"-L", "0"}, bad, computer_level::classic},
-        {{"-L", "2x"}, bad, computer_level::classic},
-        {{"-L", "-G", "5"}, bad, computer_level::classic},
+    constexpr computer_level one = computer_level::classic;
+    constexpr computer_level two = computer_level::network;
+    const std::vector<value_case> cases = {
+        {{}, play, one, 0},
+        {{"-L", "1"}, play, one, 0},
+        {{"-L", "2"}, play, two, 0},
+        {{"-l", "2", "-G", "5"}, play, two, 0},
+        {{"-Level", "2"}, play, two, 0},
+        {{"-L", "2", "-L", "1"}, play, one, 0},
+        {{"-L"}, bad, one, 0},
+        {{"-L", "3"}, bad, one, 0},
+        {{"-L", "0"}, bad, one, 0},
+        {{"-L", "2x"}, bad, one, 0},
+        {{"-L", "-G", "5"}, bad, one, 0},
+        {{"-m", "7"}, play, one, 7},
+        {{"--match", "1", "-L", "2"}, play, two, 1},
+        {{"-M", "99", "-G", "3"}, play, one, 99},
+        {{"-match", "5"}, play, one, 5},
+        {{"-m", "7", "-m", "3"}, play, one, 3},
+        {{"-m"}, bad, one, 0},
+        {{"-m", "0"}, bad, one, 0},
+        {{"-m", "100"}, bad, one, 0},
+        {{"-m", "-7"}, bad, one, 0},
+        {{"-m", "7x"}, bad, one, 0},
+        {{"-m", "seven"}, bad, one, 0},
+        {{"-m", ""}, bad, one, 0},
+        {{"--Match", "7"}, bad, one, 0},
     };
-    for (const level_case& c : cases) {
-        std::vector<const char*> argv{"velk"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
+    for (const value_case& c : cases) {
         command_options options;
-        EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result) << c.args.size();
+        const std::string args = c.args.empty() ? "" : std::string(c.args[0]) + " " + (c.args.size() > 1 ? c.args[1] : "");
+        EXPECT_EQ(parsed(c.args, options), c.result) << args;
         if (c.result == play) {
-            EXPECT_EQ(options.level, c.level) << c.args.size();
+            EXPECT_EQ(options.level, c.level) << args;
+            EXPECT_EQ(options.match_length, c.length) << args;
         }
     }
 }
@@ -105,6 +130,7 @@ TEST(Options, EngineModeTakesOnlyTheLevel)
         {{"-o", "x.mat", "--engine"}, bad, false},
         {{"--engine", "-R"}, bad, false},
         {{"--engine", "-W"}, bad, false},
+        {{"--engine", "-m", "7"}, bad, false},
         {{"--Engine"}, bad, false},
         {{"-engine"}, bad, false},
     };
@@ -121,7 +147,7 @@ TEST(Options, EngineModeTakesOnlyTheLevel)
 }
 
 // --resume FILE goes with -L and the switches of a game against the
-// person; -G (with a count or without), -o and --engine do not go with it,
+// person; -G (with a count or without), -m, -o and --engine do not go with it,
 // and it needs its file.
 TEST(Options, ResumeTakesTheFileAndNoRunOfItsOwn)
 {
@@ -132,11 +158,14 @@ TEST(Options, ResumeTakesTheFileAndNoRunOfItsOwn)
     const std::vector<resume_case> cases = {
         {{"--resume", "games.mat"}, play},
         {{"-L", "2", "--resume", "games.mat", "-R"}, play},
+        {{"--resume", "games.mat", "-T"}, play},
         {{"--resume", "-G"}, play},  // the file's name, whatever it is
         {{"--resume"}, bad},
         {{"--resume", "games.mat", "-G", "5"}, bad},
         {{"-G", "--resume", "games.mat"}, bad},
         {{"--resume", "games.mat", "-G"}, bad},
+        {{"--resume", "games.mat", "-m", "5"}, bad},
+        {{"--match", "3", "--resume", "games.mat"}, bad},
         {{"--resume", "games.mat", "-o", "other.mat"}, bad},
         {{"--record", "other.mat", "--resume", "games.mat"}, bad},
         {{"--resume", "games.mat", "--engine"}, bad},
@@ -150,6 +179,33 @@ TEST(Options, ResumeTakesTheFileAndNoRunOfItsOwn)
         if (c.result == play) {
             EXPECT_STREQ(options.resume_path, c.args[c.args[0][1] == 'L' ? 3 : 1]) << argv.size();
         }
+    }
+}
+
+// -T or --tutor turns the tutor on (it has no place in the engine mode);
+// the run's view takes it from the options.
+TEST(Options, TutorFromTheCommandLine)
+{
+    const struct {
+        std::vector<const char*> args;
+        command_line result;
+        bool tutor;
+    } cases[] = {
+        {{}, play, false},
+        {{"-T"}, play, true},
+        {{"--tutor"}, play, true},
+        {{"-tutor", "-L", "2"}, play, true},
+        {{"-G", "5", "-t"}, play, true},
+        {{"--Tutor"}, bad, false},
+        {{"--engine", "-T"}, bad, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"velk"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args[0]);
+        command_options options;
+        EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result);
+        EXPECT_EQ(options.tutor, c.tutor);
     }
 }
 

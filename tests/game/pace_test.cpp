@@ -8,8 +8,6 @@
 
 #include "engine/random.h"
 #include "game/match.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "test_support.h"
 
 namespace {
@@ -56,11 +54,10 @@ run_outcome run_two_games(bool paced)
     set_console_backend(&impatient_terminal);
     pauses_by_length.clear();
     waits = 0;
-    const switches_scope switches(0, paced);
     std::vector<random_stream> streams;
     game_hooks hooks;
     hooks.turn_ended = [&streams](const table& t) { streams.push_back(t.state().dice); };
-    const run_totals totals = run_match(command_options{.games_wanted = 2}, hooks);
+    const run_totals totals = run_match(command_options{.games_wanted = 2, .paced = paced}, hooks);
     return run_outcome{totals, streams, screen()};
 }
 

@@ -323,6 +323,8 @@ TEST(MatchRecord, HeaderSaysWhoPlaysWhichSide)
               std::string::npos);
     EXPECT_NE(record_header("2026.12.18", false, false).find("; White and Black are both played by velk\n"),
               std::string::npos);
+    const std::string match = record_header("2026.12.18", false, false, 7);
+    EXPECT_TRUE(match.ends_with("velk\n\n 7 point match\n\n")) << match;
 }
 
 }  // namespace

@@ -108,4 +108,70 @@ TEST_F(Recorder, AFileMadeBeforeTheFirstTurnEndsTheRun)
     EXPECT_EQ(contents(), "someone's games\n");
 }
 
+// Each match of a run goes to a file of its own: the name given, then the
+// name with "-k" before its extension. Each file opens with the header and
+// numbers its games from 1.
+TEST_F(Recorder, EachMatchHasAFileOfItsOwn)
+{
+    run_settings matches{2, true, true, false};
+    matches.match_length = 3;
+    hooks.run_started(matches);
+    for (int match = 1; match <= 2; ++match) {
+        hooks.game_started(game_start_event{0, 0, true});
+        hooks.rolled(first_roll);
+        hooks.won(win_event{WHITE, 2});
+        hooks.game_started(game_start_event{2, 0, false});
+        hooks.rolled(first_roll);
+        hooks.won(win_event{WHITE, 1});
+    }
+    ASSERT_TRUE(stop_recording(r));
+    for (const std::string& name : {path, dir + "/games-2.mat"}) {
+        std::ifstream in(name);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string file = text.str();
+        SCOPED_TRACE(name + ":\n" + file);
+        EXPECT_NE(file.find("\n 3 point match\n\n Game 1\n White : 0"), std::string::npos);
+        EXPECT_NE(file.find(" Game 2\n White : 2 "), std::string::npos);
+        EXPECT_EQ(file.find(" Game 3"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/games-3.mat"));
+}
+
+// The next match's file is made under the same rule as the first: a file
+// already there ends the run, and stays as it is.
+TEST_F(Recorder, AMatchFileThatExistsEndsTheRun)
+{
+    { std::ofstream(dir + "/games-2.mat") << "someone's games\n"; }
+    run_settings matches{2, true, true, false};
+    matches.match_length = 1;
+    hooks.run_started(matches);
+    hooks.game_started(game_start_event{0, 0, true});
+    hooks.rolled(first_roll);
+    hooks.won(win_event{BLACK, 1});
+    EXPECT_THROW(hooks.game_started(game_start_event{0, 0, true}), run_stopped);
+    EXPECT_FALSE(stop_recording(r));
+    EXPECT_EQ(r.failure, "velk: the record " + dir + "/games-2.mat already exists; velk does not write over it or add to it");
+    EXPECT_NE(contents().find("Wins 1 point"), std::string::npos);
+}
+
+TEST(MatchFilePath, TheKthMatchHasKBeforeTheExtension)
+{
+    const struct {
+        const char* path;
+        int k;
+        const char* expected;
+    } cases[] = {
+        {"game.mat", 1, "game.mat"},
+        {"game.mat", 2, "game-2.mat"},
+        {"dir/game.mat", 12, "dir/game-12.mat"},
+        {"games", 3, "games-3"},
+        {"my.dir/games", 2, "my.dir/games-2"},
+        {".hidden", 2, ".hidden-2"},
+        {"a.b.mat", 2, "a.b-2.mat"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(match_file_path(c.path, c.k), c.expected) << c.path << " " << c.k;
+}
+
 }  // namespace

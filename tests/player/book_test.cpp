@@ -18,7 +18,7 @@ std::string book_move(int d1, int d2, colour_code colour)
 {
     char text[80];
     std::snprintf(text, sizeof text, "%s", "garbage to be replaced");
-    first(d1, d2, colour, text);
+    write_book_move(d1, d2, colour, text);
     return text;
 }
 
@@ -97,11 +97,11 @@ TEST(Book, DiceOutsideTheTableGiveNoMove)
 {
     for (const auto& [d1, d2, colour] : {std::tuple{3, 7, BLACK}, std::tuple{0, 4, WHITE}}) {
         char text[80] = "untouched";
-        EXPECT_FALSE(first(d1, d2, colour, text)) << d1 << "-" << d2;
+        EXPECT_FALSE(write_book_move(d1, d2, colour, text)) << d1 << "-" << d2;
         EXPECT_STREQ(text, "");
     }
     char text[80];
-    EXPECT_TRUE(first(4, 2, WHITE, text));
+    EXPECT_TRUE(write_book_move(4, 2, WHITE, text));
 }
 
 }  // namespace

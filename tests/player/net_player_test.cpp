@@ -76,7 +76,7 @@ TEST(NetPlayer, EachLevelMakesItsPlayer)
 
     const std::unique_ptr<computer_player> classic = make_player(computer_level::classic);
     const checker_move book = classic->choose_move(board, BLACK, 6, 5, count, true, chosen);
-    first(6, 5, BLACK, expected);
+    write_book_move(6, 5, BLACK, expected);
     EXPECT_STREQ(chosen, expected) << "level 1 opens from its book";
     EXPECT_EQ(book.count, 0) << "the book's move is only its text";
     EXPECT_TRUE(classic->opens_from_book());

@@ -293,7 +293,7 @@ TEST(NetTraining, TheSameSeedGivesTheSameWeights)
     auto train = [](std::uint64_t seed) {
         const auto w = std::make_unique<net_weights>();
         initial_weights(*w, seed);
-        trainer t{*w, net_rng{seed}, position_finder{}};
+        trainer t{*w, net_rng{seed}};
         train_games(t, 30, 0.1f);
         return weights_checksum(*w);
     };
@@ -307,7 +307,7 @@ TEST(NetTraining, AFewHundredGamesImproveOnTheUntrainedNetwork)
     const auto w = std::make_unique<net_weights>();
     initial_weights(*w, 11);
     const pair_score before = net_against_classic(*w, 60, 99);
-    trainer t{*w, net_rng{12}, position_finder{}};
+    trainer t{*w, net_rng{12}};
     train_games(t, 500, 0.1f);
     const pair_score after = net_against_classic(*w, 60, 99);
     EXPECT_GT(after.per_game, before.per_game + 0.4) << "before " << before.per_game << ", after " << after.per_game;

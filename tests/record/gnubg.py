@@ -71,3 +71,18 @@ def simple_board(board, side):
     other = "B" if side == "W" else "W"
     values.append(board[own_index(other, 25)][theirs])
     return values
+
+
+def run_python(source, timeout=600):
+    """Runs a Python script inside gnubg without a window (its `gnubg` module
+    at hand; velk's house settings are the script's to make); returns what it
+    printed."""
+    gnubg = require_gnubg()
+    with tempfile.TemporaryDirectory() as home:
+        script = os.path.join(home, "script.py")
+        with open(script, "w") as f:
+            f.write(source)
+        env = dict(os.environ, HOME=home)
+        p = subprocess.run([gnubg, "-t", "-q", "-r", "-p", script], stdin=subprocess.DEVNULL,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout, env=env)
+        return p.stdout.decode("utf-8", "replace")

@@ -32,7 +32,7 @@ STUB
 chmod +x "$work/bin/"*
 
 all_packages="cmake ninja-build g++ libncurses-dev pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3
-              python3-pyte clang libclang-rt-dev gnubg"
+              python3-pyte clang libclang-rt-dev clang-tidy gnubg"
 
 # Runs setup.sh with the given mode, installed packages and user id; sudo is
 # on the PATH unless told otherwise. Sets out, status and calls.
@@ -64,7 +64,7 @@ run_setup all "cmake ninja-build g++ libncurses-dev" 1000
 [ "$calls" = "sudo
 apt-get update frontend=
 sudo
-apt-get install -y pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pyte clang libclang-rt-dev gnubg frontend=noninteractive" ] ||
+apt-get install -y pkg-config libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pyte clang libclang-rt-dev clang-tidy gnubg frontend=noninteractive" ] ||
     fail "through sudo: $calls"
 
 run_setup play "" 1000 no-sudo

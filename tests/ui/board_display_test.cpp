@@ -4,19 +4,13 @@
 
 #include "engine/board.h"
 #include "ui/board_display.h"
-#include "ui/settings.h"
 #include "test_support.h"
 
 namespace {
 
 class BoardPicture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fresh_console();
-        set_debug_level(0);
-    }
-    void TearDown() override { set_debug_level(0); }
+    void SetUp() override { fresh_console(); }
 
     // Adds n checkers of a colour to a point of the test's board through
     // the normal path.
@@ -30,7 +24,7 @@ protected:
 TEST_F(BoardPicture, StartingPositionIsDrawnCheckerByChecker)
 {
     draw_board(false, board);
-    show_set_up_position(0);
+    show_set_up_position(false, 0);
     // Every checker is on the screen: five White on 6 at column 23, two Black on 1 at column 3.
     for (int row = 2; row <= 6; ++row)
         EXPECT_EQ(cell_char(row, 23), 2);
@@ -53,8 +47,7 @@ TEST_F(BoardPicture, StartingPositionIsDrawnCheckerByChecker)
     // At debug level 4 each of the 30 checkers waits for a key as it is drawn.
     fresh_console(std::string(31, 'k').c_str());
     draw_board(false, board);
-    set_debug_level(4);
-    show_set_up_position(0);
+    show_set_up_position(false, 4);
     EXPECT_EQ(scripted_input_left(), 1u);
 }
 
@@ -198,10 +191,9 @@ TEST_F(BoardPicture, DebugLevelFourMarksAndWaitsForEachChecker)
 {
     fresh_console("abc");
     draw_board(false, board);
-    set_debug_level(4);
-    move_checker(board, -1, 6, WHITE, 0);
+    move_checker(board, -1, 6, WHITE, false, 4);
     EXPECT_EQ(scripted_input_left(), 2u);
-    move_checker(board, 6, 5, WHITE, 0);  // an erase and a draw, each marked
+    move_checker(board, 6, 5, WHITE, false, 4);  // an erase and a draw, each marked
     EXPECT_EQ(scripted_input_left(), 0u);
     EXPECT_EQ(cell_char(2, 19), 2);
 }

@@ -10,8 +10,6 @@
 #include "ui/board_display.h"
 #include "ui/command.h"
 #include "ui/help.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "ui_support.h"
 
 namespace {
@@ -26,7 +24,6 @@ protected:
         fresh_console();
         show_position(starting_board());
     }
-    const switches_scope switches;  // debug level 0 for each test, and back after it
     lent_turn g;
 };
 
@@ -51,8 +48,8 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
         {"rol", WHITE, not_understood, UNKNOWN},
         {"hello", BLACK, not_understood, UNKNOWN},
         {"xyz", WHITE, not_understood, UNKNOWN},
-        {"hint", BLACK, not_understood, UNKNOWN},
-        {"HINT", WHITE, not_understood, UNKNOWN},
+        {"hints", BLACK, not_understood, UNKNOWN},
+        {"tutors", WHITE, not_understood, UNKNOWN},
         {"dumpx", BLACK, not_understood, UNKNOWN},
         {"loads", BLACK, not_understood, UNKNOWN},
         {"debugx", BLACK, not_understood, UNKNOWN},
@@ -83,7 +80,7 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
         const std::uint32_t dice_before = g.state.dice.state;
         EXPECT_EQ(g.command(c.text), c.result);
         EXPECT_EQ(g.state.dice.state, dice_before) << "a draw from the game's random stream";
-        EXPECT_EQ(debug_level, 0);
+        EXPECT_EQ(g.debug_level, 0);
         EXPECT_TRUE(same_board(board, before));
         if (c.answer == nullptr) {
             EXPECT_TRUE(same_screen_except(screen_before, -1));
@@ -97,7 +94,7 @@ TEST_F(Command, RollAndTextThatIsNoCommand)
 TEST_F(Command, TextIsLoweredInPlace)
 {
     g.command("HeLLo 12/5");
-    EXPECT_STREQ(g.pre_command, "hello 12/5");
+    EXPECT_STREQ(g.typed_line, "hello 12/5");
 }
 
 TEST_F(Command, QuitDialogue)
@@ -121,7 +118,7 @@ TEST_F(Command, QuitDialogue)
             EXPECT_EQ(row_trimmed(20), "Do you really want to quit?");
         } else {
             EXPECT_EQ(row_trimmed(20), "Well ok then!");
-            EXPECT_STREQ(g.pre_command, "");
+            EXPECT_STREQ(g.typed_line, "");
         }
     }
     // No key left: not a yes; the end of input ends the run instead.
@@ -151,7 +148,8 @@ TEST_F(Command, HelpAtTheRollPromptForEitherColour)
             g.state.on_roll = colour;
             EXPECT_EQ(g.command(word), ask_again);
             const std::string help = shown_rows();
-            for (const char* command : {"roll", "double", "quit", "help or ?", "load", "dump", "debug", "forceroll"})
+            for (const char* command : {"roll", "double", "quit", "help or ?", "hint", "tutor", "id", "load", "dump",
+                                        "debug", "forceroll", "velk -L 2"})
                 EXPECT_NE(help.find(command), std::string::npos) << command;
             // The example moves a checker the side has at the start, its own way.
             EXPECT_NE(help.find(colour == BLACK ? "12/5 moves your checker on 12 by 5, to 17"
@@ -184,6 +182,9 @@ TEST_F(Command, WordsOfTheMovePrompt)
         {"dbl", BLACK, "", move_prompt_result::done, 18, "A double comes before the roll"},
         {"help", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
         {"?", WHITE, "", move_prompt_result::done, SHOWN_FIRST_ROW, "A move names"},
+        {"hint", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "1. "},
+        {"HINT", WHITE, "", move_prompt_result::done, SHOWN_FIRST_ROW, "1. "},
+        {"tutor", BLACK, "", move_prompt_result::done, SHOWN_FIRST_ROW, "Tutor on: "},
         {"12/5 12/4", BLACK, "", move_prompt_result::a_move, -1, ""},
         {"B/3", WHITE, "", move_prompt_result::a_move, -1, ""},
         {"roll", BLACK, "", move_prompt_result::a_move, -1, ""},
@@ -202,11 +203,37 @@ TEST_F(Command, WordsOfTheMovePrompt)
         EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_board(board, before));
         if (c.row < 0) {
-            EXPECT_STREQ(g.pre_command, c.text) << "a move is left as typed";
+            EXPECT_STREQ(g.typed_line, c.text) << "a move is left as typed";
             EXPECT_TRUE(same_screen_except(screen_before, -1));
         } else {
             EXPECT_EQ(row_trimmed(c.row).rfind(c.answer, 0), 0u) << row_trimmed(c.row);
         }
+    }
+}
+
+// The coach's words before the roll: hint gives the cube's advice, tutor
+// turns the tutor on and off again; neither changes the game or its dice.
+TEST_F(Command, HintAndTutorAtTheRollPrompt)
+{
+    const struct {
+        const char* text;
+        const char* answer;  // the start of row 21
+        bool tutor;          // the tutor afterwards
+    } cases[] = {
+        {"hint", "Cube: No double.  win ", false},
+        {"Tutor", "Tutor on: ", true},
+        {"HINT", "Cube: No double.  win ", true},
+        {"tutor", "Tutor off.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const board_array before = board;
+        const std::uint32_t dice_before = g.state.dice.state;
+        EXPECT_EQ(g.command(c.text), ask_again);
+        EXPECT_EQ(row_trimmed(SHOWN_FIRST_ROW).rfind(c.answer, 0), 0u) << row_trimmed(SHOWN_FIRST_ROW);
+        EXPECT_EQ(g.tutor_on, c.tutor);
+        EXPECT_EQ(g.state.dice.state, dice_before);
+        EXPECT_TRUE(same_board(board, before));
     }
 }
 
@@ -224,7 +251,7 @@ TEST_F(Command, MoveHelpShowsTheNotationForEitherColour)
         };
         for (const char* text : expected[colour == BLACK ? 1 : 0])
             EXPECT_NE(help.find(text), std::string::npos) << text << " in\n" << help;
-        for (const char* command : {"hint", "q or quit", "help or ?"})
+        for (const char* command : {"hint", "tutor", "id", "q or quit", "help or ?"})
             EXPECT_NE(help.find(command), std::string::npos) << command;
     }
 }
@@ -260,7 +287,7 @@ TEST_F(Command, DoubleWordsNameTheOffer)
         EXPECT_EQ(g.state.dice.state, dice_before);
         EXPECT_TRUE(same_screen_except(screen_before, -1));
         EXPECT_EQ(scripted_input_left(), 1u);
-        EXPECT_EQ(debug_level, 0);
+        EXPECT_EQ(g.debug_level, 0);
     }
 }
 
@@ -269,13 +296,13 @@ TEST_F(Command, DebugCyclesThroughFourLevels)
     for (int expected : {1, 2, 3, 0, 1}) {
         put_text(18, 0, std::string(70, '#').c_str(), 7);
         EXPECT_EQ(g.command("debug"), ask_again);
-        EXPECT_EQ(debug_level, expected);
+        EXPECT_EQ(g.debug_level, expected);
         EXPECT_EQ(row_trimmed(18), "debug = " + std::to_string(expected)) << "the rest of the row is cleared";
         EXPECT_EQ(cell_attr(18, 0), 13);
     }
-    set_debug_level(7);  // as the command line may set it
+    g.debug_level = 7;  // as the command line may set it
     g.command("DEBUG");
-    EXPECT_EQ(debug_level, 0);
+    EXPECT_EQ(g.debug_level, 0);
 }
 
 TEST_F(Command, DebugDoesNotGoOnToLoad)
@@ -292,7 +319,7 @@ TEST_F(Command, LoadReplacesThePosition)
     show_position(starting_board());
     EXPECT_EQ(g.command("load"), command_result::loaded);
     EXPECT_TRUE(same_board(g.loaded, make_board({{1, 2, 0}, {24, 0, 2}})));
-    EXPECT_STREQ(g.pre_command, "");
+    EXPECT_STREQ(g.typed_line, "");
     // The rest of the input is left for the next prompt.
     EXPECT_EQ(scripted_input_left(), 5u);
     // The empty board picture was drawn again, then the checkers.

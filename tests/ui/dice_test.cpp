@@ -118,7 +118,8 @@ TEST_F(Dice, RolledTurnDrawsOnePlusFourPerPass)
         const int want2 = next_draw(state_after_draws(last_pass, 2)) % 6 + 1;
 
         const rolled_dice roll = roll_turn_dice(dice);
-        show_roll(roll);
+        pacer unwatched;
+        show_roll(roll, unwatched);
         EXPECT_EQ(dice.state, state_after_draws(before, 1 + 4 * passes));
         EXPECT_EQ(roll.passes, passes);
         EXPECT_EQ(roll.die1(), want1);
@@ -138,9 +139,10 @@ TEST_F(Dice, SameSeedRollsTheSameDiceAndFaces)
         fresh_console();
         random_stream stream = seeded_stream(4242);
         std::string dice;
+        pacer unwatched;
         for (int k = 0; k < 5; ++k) {
             const rolled_dice roll = roll_turn_dice(stream);
-            show_roll(roll);
+            show_roll(roll, unwatched);
             dice += std::to_string(roll.die1()) + std::to_string(roll.die2());
             faces += boxes_text();
         }

@@ -8,7 +8,6 @@
 #include "engine/table.h"
 #include "ui/board_display.h"
 #include "ui/notation.h"
-#include "ui/settings.h"
 #include "ui_support.h"
 
 namespace {
@@ -28,12 +27,14 @@ struct move_case {
 // A typed move as the game takes it: read and checked against the test's
 // board, then shown step by step from it and played on it. Returns the
 // number of steps played, or 0 when the move is rejected.
-int play_typed(colour_code mover, int die1, int die2, const char* text, int required, bool flip)
+int play_typed(colour_code mover, int die1, int die2, const char* text, int required, bool flip,
+               int debug_level = 0)
 {
     checker_move m;
-    if (!read_move(board, mover, die1, die2, text, required, m))
+    if (!read_move(board, mover, die1, die2, text, required, m, debug_level))
         return 0;
-    show_move(board, m, flip);
+    pacer unwatched;
+    show_move(board, m, flip, unwatched, debug_level);
     play_move(board, m);
     return m.count;
 }
@@ -49,12 +50,7 @@ std::string screen_text()
 
 class DoMove : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fresh_console();
-        set_debug_level(0);
-    }
-    void TearDown() override { set_debug_level(0); }
+    void SetUp() override { fresh_console(); }
 
     // Runs one case from a drawn position and checks its outcome.
     void run(const move_case& c, bool flip = 0)
@@ -228,10 +224,9 @@ TEST_F(DoMove, HitBlotGoesToTheBarBeforeTheMoverLeaves)
     // the picture can be looked at between the single placements: the first
     // place of White's bar, and the top of Black's two on point 1.
     show_position(white_blot_on_7);
-    set_debug_level(4);
     std::vector<std::pair<int, int>> seen;
     use_watched_input(std::string(40, 'k'), [&] { seen.emplace_back(cell_char(11, 29), cell_char(3, 3)); });
-    ASSERT_EQ(play_typed(BLACK, 6, 2, "1/6", 1, 0), 1);
+    ASSERT_EQ(play_typed(BLACK, 6, 2, "1/6", 1, 0, 4), 1);
     bool found = false;
     for (const auto& [white_bar, black_top] : seen) {
         if (white_bar != ' ') {
@@ -258,7 +253,6 @@ TEST_F(DoMove, HitWithTheBoardFlipped)
 TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
 {
     show_position(start);
-    set_debug_level(4);
     std::vector<std::string> rows;
     std::vector<int> cursor_rows;
     use_watched_input(std::string(40, 'k'), [&] {
@@ -266,7 +260,7 @@ TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
         cursor_rows.push_back(screen().row);
     });
     // Required 2 rejects the move after parsing, so only the dumps ask for keys.
-    EXPECT_EQ(play_typed(BLACK, 6, 5, "1/6", 2, 0), 0);
+    EXPECT_EQ(play_typed(BLACK, 6, 5, "1/6", 2, 0, 4), 0);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], "Column = 0 s_val = 0 d_val = 0 starts = dists =");
     EXPECT_EQ(rows[1], "Column = 1 s_val = 1 d_val = 0 starts = 1 dists =");
@@ -278,10 +272,9 @@ TEST_F(DoMove, DebugDumpRewritesRow18AfterEveryCharacter)
 TEST_F(DoMove, DebugDumpNamesTheCharacterAfterASkippedSlash)
 {
     show_position(black_on_bar);
-    set_debug_level(4);
     std::vector<std::string> rows;
     use_watched_input(std::string(40, 'k'), [&] { rows.push_back(row_trimmed(18)); });
-    EXPECT_EQ(play_typed(BLACK, 3, 1, "b/3", 2, 0), 0);
+    EXPECT_EQ(play_typed(BLACK, 3, 1, "b/3", 2, 0, 4), 0);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "Column = 1 s_val = 1 d_val = 0 starts = 0 dists =");
     EXPECT_EQ(rows[2], "Column = 3 s_val = 1 d_val = 1 starts = 0 dists = 3");
@@ -291,10 +284,9 @@ TEST_F(DoMove, LongDebugDumpStaysOnRow18)
 {
     show_position(start);
     put_text(19, 0, "Black's row", 7);
-    set_debug_level(4);
     std::string last;
     use_watched_input(std::string(80, 'k'), [&] { last = row_text(18); });
-    EXPECT_EQ(play_typed(BLACK, 6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0), 0);
+    EXPECT_EQ(play_typed(BLACK, 6, 5, "11111 22222 23333 24444 25555 1/2/3/4/5/", 2, 0, 4), 0);
     EXPECT_EQ(last, "Column = 39 s_val = 5 d_val = 5 starts = 1 2 3 4 5 dists = 11111 22222 23333 244");
     EXPECT_EQ(row_trimmed(19), "Black's row");
 }

@@ -8,8 +8,6 @@
 
 #include "../test_support.h"
 #include "ui/pace.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 
 namespace {
 
@@ -39,39 +37,33 @@ protected:
         set_console_backend(&waiting_terminal);
         keys.clear();
         waits.clear();
-        drop_keys_typed_ahead();  // nothing left over from a test before
         discards = 0;
     }
-    void TearDown() override
-    {
-        start_turn_pace(false, false);
-        drop_keys_typed_ahead();
-    }
-    const switches_scope switches;  // no -W unless a test sets it
+    pacer pace;  // no -W unless a test makes its own
 
     // The waits that `moment` makes now.
     std::vector<int> waits_of(pace_moment moment)
     {
         waits.clear();
-        pace(moment);
+        pace.hold(moment);
         return waits;
     }
 };
 
 TEST_F(Pace, TheComputersTurnIsHeldInAGameWithAPerson)
 {
-    start_turn_pace(true, true);
+    pace.start_turn(true, true);
     for (pace_moment m : {pace_moment::die_face, pace_moment::checker, pace_moment::turn_end,
                           pace_moment::double_answer})
         EXPECT_EQ(waits_of(m).size(), 1u) << static_cast<int>(m);
     // About a second for an average turn: 16 faces, two steps and the end.
-    start_turn_pace(true, true);
+    pace.start_turn(true, true);
     waits.clear();
     for (int i = 0; i < 16; ++i)
-        pace(pace_moment::die_face);
-    pace(pace_moment::checker);
-    pace(pace_moment::checker);
-    pace(pace_moment::turn_end);
+        pace.hold(pace_moment::die_face);
+    pace.hold(pace_moment::checker);
+    pace.hold(pace_moment::checker);
+    pace.hold(pace_moment::turn_end);
     int total = 0;
     for (int w : waits)
         total += w;
@@ -81,19 +73,19 @@ TEST_F(Pace, TheComputersTurnIsHeldInAGameWithAPerson)
 
 TEST_F(Pace, AKeyEndsTheRestOfTheTurnsHolds)
 {
-    start_turn_pace(true, true);
+    pace.start_turn(true, true);
     keys = {'x'};
     EXPECT_EQ(waits_of(pace_moment::die_face).size(), 1u);
     EXPECT_TRUE(keys.empty()) << "the key was taken, and thrown away";
     EXPECT_TRUE(waits_of(pace_moment::checker).empty());
     EXPECT_TRUE(waits_of(pace_moment::double_answer).empty());
-    start_turn_pace(true, true);
+    pace.start_turn(true, true);
     EXPECT_EQ(waits_of(pace_moment::checker).size(), 1u) << "the next turn is held again";
 }
 
 TEST_F(Pace, ThePersonsOwnTurnIsNotHeldButTheComputersAnswerIs)
 {
-    start_turn_pace(true, false);
+    pace.start_turn(true, false);
     for (pace_moment m : {pace_moment::die_face, pace_moment::checker, pace_moment::turn_end})
         EXPECT_TRUE(waits_of(m).empty()) << static_cast<int>(m);
     EXPECT_EQ(waits_of(pace_moment::double_answer).size(), 1u);
@@ -101,7 +93,7 @@ TEST_F(Pace, ThePersonsOwnTurnIsNotHeldButTheComputersAnswerIs)
 
 TEST_F(Pace, SelfPlayIsNotHeldWithoutW)
 {
-    start_turn_pace(false, true);
+    pace.start_turn(false, true);
     for (pace_moment m : {pace_moment::die_face, pace_moment::checker, pace_moment::turn_end,
                           pace_moment::double_answer, pace_moment::game_end})
         EXPECT_TRUE(waits_of(m).empty()) << static_cast<int>(m);
@@ -109,9 +101,9 @@ TEST_F(Pace, SelfPlayIsNotHeldWithoutW)
 
 TEST_F(Pace, WHoldsEveryMomentForBothSidesAndDropsKeys)
 {
-    set_paced_play(true);
+    pace = pacer(true);
     for (bool computer_moves : {true, false}) {
-        start_turn_pace(true, computer_moves);
+        pace.start_turn(true, computer_moves);
         keys = {'x', 'y'};
         const std::vector<int> checker = waits_of(pace_moment::checker);
         ASSERT_EQ(checker.size(), 3u) << "two keys dropped, then the time ran out";
@@ -142,14 +134,14 @@ TEST_F(Pace, KeysTypedInTheComputersTurnOrAHoldAreDroppedAtThePrompt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        set_paced_play(c.paced);
+        pace = pacer(c.paced);
         discards = 0;
-        start_turn_pace(c.person_plays, c.computer_moves);
+        pace.start_turn(c.person_plays, c.computer_moves);
         for (pace_moment m : c.moments)
-            pace(m);
-        drop_keys_typed_ahead();
+            pace.hold(m);
+        pace.drop_keys_typed_ahead();
         EXPECT_EQ(discards, c.dropped ? 1 : 0);
-        drop_keys_typed_ahead();
+        pace.drop_keys_typed_ahead();
         EXPECT_EQ(discards, c.dropped ? 1 : 0) << "keys typed once a prompt is up are kept";
     }
 }
@@ -158,12 +150,12 @@ TEST_F(Pace, KeysTypedInTheComputersTurnWaitForThePersonsPrompt)
 {
     // The computer's turn, its holds cut short by a key, then the person's
     // turn begins: the roll prompt drops what was typed meanwhile.
-    start_turn_pace(true, true);
+    pace.start_turn(true, true);
     keys = {'x'};
-    pace(pace_moment::die_face);
-    start_turn_pace(true, false);
+    pace.hold(pace_moment::die_face);
+    pace.start_turn(true, false);
     EXPECT_EQ(discards, 0);
-    drop_keys_typed_ahead();
+    pace.drop_keys_typed_ahead();
     EXPECT_EQ(discards, 1);
 }
 

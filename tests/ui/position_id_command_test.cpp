@@ -6,8 +6,6 @@
 #include "../test_support.h"
 #include "engine/position_id.h"
 #include "ui/command.h"
-#include "ui/settings.h"
-#include "ui/settings_testing.h"
 #include "ui_support.h"
 
 namespace {
@@ -23,7 +21,6 @@ protected:
 
     command_result command(const char* text) { return g.command(text); }
 
-    const switches_scope switches;
     // Black to move before the roll, White 3 points up to Black's 5.
     lent_turn g = [] {
         lent_turn t;

@@ -7,18 +7,12 @@
 #include <string>
 
 #include "../test_support.h"
-#include "ui/settings.h"
 
 namespace {
 
 class SearchDisplay : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fresh_console();
-        set_debug_level(0);
-    }
-    void TearDown() override { set_debug_level(0); }
+    void SetUp() override { fresh_console(); }
 };
 
 TEST_F(SearchDisplay, NoticeTextsAndTheBlank)
@@ -52,7 +46,7 @@ TEST_F(SearchDisplay, LongSearchShowsTheNoticeWhileItRuns)
     for (colour_code colour : {BLACK, WHITE}) {
         board = colour == BLACK ? seven_points : mirror(seven_points);
         search_hooks hooks;
-        add_search_display(hooks);
+        add_search_display(hooks, 0);
         int candidates = 0;
         std::string at_80, at_81;
         hooks.candidate_observer = [&](const int*, const int*, int, double) {
@@ -79,10 +73,9 @@ TEST_F(SearchDisplay, DebugLevelThreeDumpsEveryCandidateAndWaits)
 {
     auto choose = [](int level, const char* keys) {
         fresh_console(keys);
-        set_debug_level(level);
         board = starting_board();
         search_hooks hooks;
-        add_search_display(hooks);
+        add_search_display(hooks, level);
         int count = 0;
         char text[80] = "";
         search_black(board, 3, 1, COUNT_DICE, count, text, hooks);

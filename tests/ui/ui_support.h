@@ -21,7 +21,7 @@
 // random stream is kept in `state` (also when the call ends by the end of
 // input), and a position loaded in `loaded`.
 struct lent_turn {
-    command_buffer pre_command = "";
+    command_buffer typed_line = "";
     table_state state = [] {
         table_state s;
         s.on_roll = BLACK;
@@ -31,16 +31,17 @@ struct lent_turn {
         return s;
     }();
     bool flip = false;
-    computer_player* adviser = nullptr;  // the computer's player, for the hint (none: the classic player)
+    int debug_level = 0;  // the run's, which the "debug" command changes
+    bool tutor_on = false;  // the run's, which the "tutor" command switches
     board_array loaded{};
 
     template <typename Call>
     auto lend(const char* text, Call call)
     {
-        std::snprintf(pre_command, sizeof pre_command, "%s", text);
+        std::snprintf(typed_line, sizeof typed_line, "%s", text);
         state.points = board;
         table game(state);
-        turn_context c{pre_command, game, game.dice(), adviser, flip};
+        turn_context c{typed_line, game, game.dice(), flip, debug_level, tutor_on};
         try {
             const auto result = call(c);
             state.dice = game.state().dice;
