@@ -486,8 +486,7 @@ bool read_match_record(std::string_view text, match_record& out, record_refusal&
     return true;
 }
 
-bool replay_game(const recorded_game& game, int match_length, bool crawford, bool last, table& out,
-                 record_refusal& why)
+bool replay_game(const recorded_game& game, const match_state& match, bool last, table& out, record_refusal& why)
 {
     if (game.loaded_line != 0)
         return refuse(why, game.loaded_line,
@@ -497,8 +496,9 @@ bool replay_game(const recorded_game& game, int match_length, bool crawford, boo
     start.points = starting_position();
     start.score[0] = game.score[0];
     start.score[1] = game.score[1];
-    start.match_length = match_length;
-    start.crawford = crawford;
+    start.match_length = match.length;
+    start.crawford = match.crawford;
+    start.post_crawford = match.post_crawford;
     out = table(start);
     replay r{game, out, why};
     for (const recorded_action& a : game.actions) {
@@ -519,6 +519,7 @@ bool replay_record(std::string_view text, replayed_record& out, record_refusal& 
         return false;
     const int length = out.record.match_length;
     const std::vector<recorded_game>& games = out.record.games;
+    out.next.length = length;
     for (std::size_t k = 0; k < games.size(); ++k) {
         const recorded_game& g = games[k];
         if (k > 0) {
@@ -529,11 +530,19 @@ bool replay_record(std::string_view text, replayed_record& out, record_refusal& 
                 return refuse(why, g.line, "the score " + score_text(g.score) + " does not follow from the game before (" +
                                                score_text(before.score) + ")");
         }
-        const bool crawford = length > 1 && reached(g.score, length - 1) &&
-                              (k == 0 || !reached(games[k - 1].score, length - 1));
+        if (k == 0) {
+            // A record may open at any score: the Crawford game is the one
+            // that starts with a side one point short for the first time.
+            out.next.score[0] = g.score[0];
+            out.next.score[1] = g.score[1];
+            out.next.crawford = length > 1 && reached(g.score, length - 1) && !reached(g.score, length);
+        }
         out.games.emplace_back();
-        if (!replay_game(g, length, crawford, k + 1 == games.size(), out.games.back(), why))
+        if (!replay_game(g, out.next, k + 1 == games.size(), out.games.back(), why))
             return false;
+        const table_state& end = out.games.back().state();
+        if (out.games.back().over())
+            out.next = after_game(out.next, winner_of(end.result), end.points_won);
     }
     return true;
 }

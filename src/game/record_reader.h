@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/match_state.h"
 #include "engine/table.h"
 
 // One record of a side's column, as written: nothing of it is checked
@@ -60,19 +61,21 @@ struct record_refusal {
 bool read_match_record(std::string_view text, match_record& out, record_refusal& why);
 
 // A game replayed on a table from the starting position, with the score
-// and the match of its header. An unfinished game is replayed to the state
+// of its header and the match it belongs to (its length and where it stands
+// with the Crawford rule; in a money session the length is 0). An unfinished game is replayed to the state
 // after its last complete action: a roll not yet moved and a double not yet
 // answered are left out, so that turn starts again. False, with the line
 // and the reason, for anything velk's rules do not allow.
-bool replay_game(const recorded_game& game, int match_length, bool crawford, bool last, table& out,
-                 record_refusal& why);
+bool replay_game(const recorded_game& game, const match_state& match, bool last, table& out, record_refusal& why);
 
 // The whole record read and every game replayed: the tables in order. Only
 // the last game may be unfinished; each game's score must follow from the
-// ones before it.
+// ones before it. `next` is the match as its next game would start it,
+// after the finished games (an unfinished last game starts from it too).
 struct replayed_record {
     match_record record;
     std::vector<table> games;
+    match_state next;
 };
 bool replay_record(std::string_view text, replayed_record& out, record_refusal& why);
 

@@ -120,6 +120,8 @@ void resume_recording(run_recorder& r, const record_file& file, int games, const
 {
     r = run_recorder{};
     r.file = file;
+    r.first_path = file.path;
+    r.matches = 1;  // the record's own match (or session) is begun: a new match has a file of its own
     r.games = games;
     r.header = separator;
     start_keeping(r.file);
@@ -166,7 +168,8 @@ game_hooks recording_hooks(run_recorder& r)
     };
     hooks.run_started = [&r](const run_settings& s) {
         r.file_header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer, s.match_length);
-        r.header = r.file_header;
+        if (r.matches == 0)  // a resumed record has its header, and the run's first game goes on from it
+            r.header = r.file_header;
     };
     return hooks;
 }

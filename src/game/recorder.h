@@ -34,7 +34,9 @@ record_check start_recording(run_recorder& r, const char* path, std::string& mes
 // the game it left unfinished, recorded again from its history so that the
 // game is written whole, its turns numbered on, when it ends (or the run
 // does, or a signal ends it). `separator` goes before the first game
-// written (the empty line that a file cut short lacks).
+// written (the empty line that a file cut short lacks). A match begun
+// after the record's own goes to a file of its own, as in a run of matches
+// (match_file_path with the record's path).
 void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished,
                       const std::string& separator);
 

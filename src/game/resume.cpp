@@ -91,11 +91,6 @@ bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::
         message = refusal_message(path, why);
         return false;
     }
-    if (replayed.record.match_length > 0) {
-        message = "velk: " + escaped(path) + " holds a " + std::to_string(replayed.record.match_length) +
-                  " point match; velk goes on only with money sessions";
-        return false;
-    }
     s = resumed_session{};
     std::size_t whole = text.size();
     int games = static_cast<int>(replayed.games.size());
@@ -107,19 +102,21 @@ bool start_resuming(const char* path, run_recorder& r, resumed_session& s, std::
             s.unfinished = std::move(replayed.games.back());
         replayed.games.pop_back();
     } else {
-        s.last_finished = !replayed.games.empty();
+        // A money session asks before its next game, and so does a match
+        // that has ended; a match under way goes on with its next game.
+        s.last_finished = !replayed.games.empty() && (replayed.next.length == 0 || match_over(replayed.next));
         if (replayed.record.cut_game_line != 0)
             whole = line_start(text, replayed.record.cut_game_line);
     }
-    // The score before the game to go on with: its own score line, or the
-    // score after the record's last game.
-    const std::int32_t* score = static_cast<std::size_t>(games) < replayed.record.games.size()
-                                    ? replayed.record.games[static_cast<std::size_t>(games)].score
-                                : !replayed.games.empty() ? replayed.games.back().state().score
-                                                          : nullptr;
+    // The match (or the session's score) before the game to go on with.
     s.totals.games_played = games;
-    s.totals.white_points = score != nullptr ? score[code_of(WHITE)] : 0;
-    s.totals.black_points = score != nullptr ? score[code_of(BLACK)] : 0;
+    s.totals.match = replayed.next;
+    s.totals.white_points = replayed.next.score[code_of(WHITE)];
+    s.totals.black_points = replayed.next.score[code_of(BLACK)];
+    if (s.totals.match.length > 0 && match_over(s.totals.match)) {
+        s.totals.matches_played = 1;
+        ++(match_leader(s.totals.match) == BLACK ? s.totals.black_matches : s.totals.white_matches);
+    }
     record_file file;
     if (!reopen_record_file(file, path, static_cast<off_t>(whole), std::string_view(text).substr(whole), message))
         return false;
@@ -133,11 +130,18 @@ run_totals run_resumed(const command_options& options, resumed_session& s, const
     try {
         run_settings settings = start_run(0, options.level);
         settings.dice = options.dice;
+        settings.match_length = totals.match.length;
+        if (hooks.run_started)
+            hooks.run_started(settings);
         if (s.last_finished) {
-            con_puts("The record's last game has ended. Start a new game? ");
+            const bool match = totals.match.length > 0;
+            con_puts(match ? "The record's match has ended. Start a new match? "
+                           : "The record's last game has ended. Start a new game? ");
             const int key = get_key();
             if (key != 'Y' && key != 'y')
                 return totals;
+            if (match)
+                totals.match = match_state{.length = totals.match.length};
         }
         run_view view{pacer(options.paced), options.debug_level, options.tutor};
         match_loop(settings, totals, hooks, view, std::move(s.unfinished));

@@ -6,6 +6,7 @@ the file left as it was."""
 
 import os
 import random
+import re
 import resource
 import signal
 import stat
@@ -171,6 +172,156 @@ def test_a_game_under_way_ended_by_a_signal_goes_on(binary):
         roundtrip.check_with_gnubg(path)
 
 
+def self_play_match(binary, work, length):
+    path = os.path.join(work, "match.mat")
+    subprocess.run([binary, "-G", "1", "-m", str(length), "-o", path], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, check=True, timeout=60)
+    text = read(path)
+    os.unlink(path)
+    return text
+
+
+def black_to_play(t):
+    """Waits until Black, the person, has a line prompt or a double to answer."""
+    t.wait_until(lambda: any(t.waiting_at(p) for p in vt.LINE_PROMPTS) or "Do you accept?" in t.text(),
+                 "Black's turn", timeout=60)
+
+
+def give_up_games_until_the_match_ends(t):
+    """Black quits each game (or passes the computer's double) and asks for
+    the next, until the match is over; then declines another match."""
+    while True:
+        black_to_play(t)
+        if "Do you accept?" in t.text():
+            t.send("n")
+        else:
+            t.send("q\r")
+            t.wait_for("Do you really want to quit? ")
+            t.send("y")
+        t.wait_until(lambda: "Another " in t.row(23), "the end of the game")
+        if "Another match?" in t.row(23):
+            t.send("n")
+            assert t.wait_exit() == ("exit", 0)
+            return
+        t.send("y")
+        t.wait_until(lambda: "Another " not in t.row(23), "the next game")
+
+
+def finish_resumed_match(binary, path):
+    """Resumes the match in `path` as Black and gives up every game until it
+    ends; returns the side notes of its length and score as the resumed run
+    first showed them, and the last screen."""
+    with vt.Term(binary, ["--resume", path], rows=24) as t:
+        t.wait_for("Press any Key")
+        t.send("x")
+        t.wait_for("white, or black")
+        t.send("b")
+        black_to_play(t)
+        notes = [t.row(r)[60:].strip() for r in (2, 8)]
+        give_up_games_until_the_match_ends(t)
+        return notes, t.text()
+
+
+def check_one_match(path, length, name):
+    """The file is one finished match: every game whole, the last one ending
+    it, and gnubg reads the games and the score the Wins lines add up to."""
+    text = read(path)
+    assert text.count(" point match") == 1, name
+    _, games = matfile.parse(text)
+    assert all(g.wins() for g in games), name + ":\n" + text[-600:]
+    white, black = roundtrip.points(text)
+    last = games[-1].wins()
+    before = (white - last[1], black) if last[0] == "W" else (white, black - last[1])
+    assert max(white, black) >= length > max(before), (name, white, black)
+    assert roundtrip.gnubg_score(path) == (len(games), white, black), name
+    # gnubg's own export misplaces the roll of a game quit at its opening
+    # roll: such a file is checked by its count and score alone.
+    if not any(len(g.records) == 2 and g.records[0][0] == "roll" and g.records[0][3] == [] for g in games):
+        roundtrip.check_with_gnubg(path)
+    return games
+
+
+def test_a_match_cut_goes_on_to_its_end_in_the_same_file(binary):
+    """A match to 5 that velk recorded, cut after its second game and in the
+    middle of its third, is finished against the person: the side notes show
+    the match and its score, the games go on in the same file, and gnubg
+    reads it as one match."""
+    with tempfile.TemporaryDirectory() as work:
+        text = self_play_match(binary, work, 5)
+        game3 = text.index(" Game 3")
+        score = re.search(r"White : (\d+) +Black : (\d+)", text[game3:]).groups()
+        for name, cut in (("after game 2", text[:game3]),
+                          ("in game 3", text[:text.index("\n  3)", game3) + 1])):
+            path = os.path.join(work, "cut.mat")
+            write(path, cut)
+            notes, screen = finish_resumed_match(binary, path)
+            assert notes == ["Match to 5", "White %s  Black %s" % score], (name, screen)
+            assert "Played 1 match(es)" in screen, (name, screen)
+            check_continued(cut, read(path), name)
+            check_one_match(path, 5, name)
+            assert os.listdir(work) == ["cut.mat"], name
+
+
+def test_a_gnubg_match_goes_on(binary):
+    """GNU Backgammon's 5-point match cut after its second game: velk plays
+    it out from that score, and gnubg reads one match."""
+    export = read(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "record", "gnubg_match5.mat"))
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "gnubg.mat")
+        cut = export[:export.index(" Game 3")]
+        write(path, cut)
+        notes, screen = finish_resumed_match(binary, path)
+        assert notes == ["Match to 5", "White 0  Black 3"], screen
+        assert read(path).startswith(cut)
+        check_one_match(path, 5, "gnubg's match")
+
+
+def test_a_finished_match_asks_before_a_new_one_in_a_file_of_its_own(binary):
+    """As `-o` does for a run of matches, a new match goes to FILE-2.mat:
+    a match file holds one match (gnubg reads no more)."""
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "done.mat")
+        write(path, self_play_match(binary, work, 3))
+        before = read(path)
+        status, out, _ = resume(binary, path, b"xbn")
+        assert status == 0 and out.startswith("Played 1 match(es)"), (status, out)
+        assert read(path) == before and os.listdir(work) == ["done.mat"]
+        status, out, _ = resume(binary, path, b"xby" + QUIT_AS_BLACK[2:])
+        assert status == 0, (status, out)
+        assert read(path) == before
+        second = read(os.path.join(work, "done-2.mat"))
+        _, games = matfile.parse(second)
+        assert " 3 point match" in second and len(games) == 1 and games[0].wins() == ("W", 1), second
+
+
+def test_a_match_over_three_runs(binary):
+    """A match to 5 against the person, ended by Ctrl-C, then resumed and
+    ended by a closed terminal, then resumed and played to its end: one
+    match in one file, which gnubg reads whole."""
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "three.mat")
+        for run, args in (("ctrl-c", ["-m", "5", "-o", path]), ("hang-up", ["--resume", path]),
+                          ("to the end", ["--resume", path])):
+            with vt.Term(binary, args, rows=24) as t:
+                vt.start_human_game(t, "b")
+                if run == "to the end":
+                    give_up_games_until_the_match_ends(t)
+                    continue
+                # A game given up, then the next one ended at Black's move.
+                t.send("q\ry")
+                t.wait_until(lambda: "Another game?" in t.row(23), "the end of the game")
+                t.send("y")
+                vt.reach_move_prompt(t, timeout=60)
+                if run == "ctrl-c":
+                    t.send("\x03")
+                else:
+                    t.hang_up()
+                t.wait_exit()
+        games = check_one_match(path, 5, "three runs")
+        assert len(games) >= 5, len(games)
+        assert os.listdir(work) == ["three.mat"]
+
+
 def test_a_failed_write_leaves_the_file_as_it_was(binary):
     """A file size limit (ulimit -f) at the file's size: the unfinished game,
     written whole at its end, does not fit; the file keeps what it held,
@@ -202,8 +353,9 @@ def test_files_that_can_not_go_on_are_refused_and_left_alone(binary):
              "velk: {path}, line 5: White's move 8/5 6/4 does not play 31 by velk's rules"),
             ("beaver.mat", head + "  1) 31: 8/5 6/5                 Doubles => 2\n  2)  Beavers => 4\n",
              "velk: {path}, line 6: a beaver or a raccoon"),
-            ("match.mat", head.replace(" 0 point", " 5 point"),
-             "velk: {path} holds a 5 point match; velk goes on only with money sessions"),
+            ("crawford.mat", head.replace(" 0 point", " 3 point").replace("White : 0 ", "White : 2 ") +
+             "  1) 31: 8/5 6/5                 Doubles => 2\n",
+             "velk: {path}, line 5: a double in the Crawford game"),
         ]
         for name, content, message in cases:
             path = os.path.join(work, name)

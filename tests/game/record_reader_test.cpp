@@ -253,6 +253,46 @@ TEST(RecordReader, KnowsTheMatchAndItsCrawfordGame)
     EXPECT_TRUE(r.games[2].state().crawford);
 }
 
+// After the Crawford game the cube is back: a double replays, and the match
+// the next game starts from is the one play would have reached (its score,
+// its games, past the Crawford game), finished or not.
+TEST(RecordReader, TheMatchGoesOnAfterItsCrawfordGame)
+{
+    const std::string through_crawford =
+        " 3 point match\n\n Game 1\n White : 0                      Black : 0\n"
+        "  1) 31: 8/5 6/5                 Doubles => 2\n  2)  Drops                       Wins 1 point\n\n"
+        " Game 2\n White : 0                      Black : 1\n"
+        "  1) 31: 8/5 6/5                 Doubles => 2\n  2)  Drops                       Wins 1 point\n\n"
+        " Game 3\n White : 0                      Black : 2\n  1) 31: 8/5 6/5\n      Wins 1 point\n\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t games;
+        match_state next;
+    } cases[] = {
+        {"before the game after the Crawford game", through_crawford, 3, {3, {1, 2}, false, true, 3}},
+        {"a double in the game after it", through_crawford + " Game 4\n White : 1                      Black : 2\n"
+                                          "  1) 31: 8/5 6/5                 Doubles => 2\n",
+         4, {3, {1, 2}, false, true, 3}},
+        {"the match over", through_crawford + " Game 4\n White : 1                      Black : 2\n"
+                                          "  1) 31: 8/5 6/5                 Doubles => 2\n  2)  Drops                       Wins 1 point\n",
+         4, {3, {1, 3}, false, true, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        replayed_record r;
+        record_refusal why;
+        ASSERT_TRUE(replay_record(c.text, r, why)) << replay_failure(why);
+        ASSERT_EQ(r.games.size(), c.games);
+        EXPECT_TRUE(r.games[2].state().crawford);
+        EXPECT_EQ(r.next, c.next);
+        if (c.games > 3) {
+            EXPECT_FALSE(r.games[3].state().crawford);
+            EXPECT_TRUE(r.games[3].state().post_crawford);
+        }
+    }
+}
+
 // velk's own ends of a game: a quit at the opening roll (its roll alone,
 // then the win), a quit before a roll, a double dropped by either side.
 TEST(RecordReader, ReadsVelksEndsOfGames)
