@@ -121,7 +121,9 @@ void resume_recording(run_recorder& r, const record_file& file, int games, const
     r = run_recorder{};
     r.file = file;
     r.first_path = file.path;
-    r.matches = 1;  // the record's own match (or session) is begun: a new match has a file of its own
+    // The record's own match is begun once it holds a game: a new match
+    // after it has a file of its own.
+    r.matches = games > 0 || unfinished != nullptr ? 1 : 0;
     r.games = games;
     r.header = separator;
     start_keeping(r.file);
@@ -168,7 +170,7 @@ game_hooks recording_hooks(run_recorder& r)
     };
     hooks.run_started = [&r](const run_settings& s) {
         r.file_header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer, s.match_length);
-        if (r.matches == 0)  // a resumed record has its header, and the run's first game goes on from it
+        if (r.file.fd < 0)  // a resumed record is open already, with its header
             r.header = r.file_header;
     };
     return hooks;

@@ -278,7 +278,8 @@ def test_a_gnubg_match_goes_on(binary):
 
 def test_a_finished_match_asks_before_a_new_one_in_a_file_of_its_own(binary):
     """As `-o` does for a run of matches, a new match goes to FILE-2.mat:
-    a match file holds one match (gnubg reads no more)."""
+    a match file holds one match (gnubg reads no more); a match file with
+    no game yet is that match's file."""
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, "done.mat")
         write(path, self_play_match(binary, work, 3))
@@ -292,6 +293,12 @@ def test_a_finished_match_asks_before_a_new_one_in_a_file_of_its_own(binary):
         second = read(os.path.join(work, "done-2.mat"))
         _, games = matfile.parse(second)
         assert " 3 point match" in second and len(games) == 1 and games[0].wins() == ("W", 1), second
+        # A match file with no game yet: its match starts in it.
+        empty = os.path.join(work, "empty.mat")
+        write(empty, before[:before.index(" Game 1")])
+        status, out, _ = resume(binary, empty, QUIT_AS_BLACK)
+        _, games = matfile.parse(read(empty))
+        assert status == 0 and len(games) == 1 and not os.path.exists(os.path.join(work, "empty-2.mat")), out
 
 
 def test_a_match_over_three_runs(binary):
