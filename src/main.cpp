@@ -9,6 +9,7 @@
 #include "game/match.h"
 #include "game/options.h"
 #include "game/recorder.h"
+#include "game/resume.h"
 #include "screen/console.h"
 #include "screen/ending_signal.h"
 #include "screen/terminal.h"
@@ -54,7 +55,16 @@ int main(int argc, char** argv)
     }
     run_recorder recorder;
     game_hooks hooks;
-    if (options.record_path != nullptr) {
+    resumed_session resumed;
+    const bool resuming = options.resume_path != nullptr;
+    if (resuming) {
+        std::string message;
+        if (!start_resuming(options.resume_path, recorder, resumed, message)) {
+            std::fprintf(stderr, "%s\n", message.c_str());
+            return 2;
+        }
+        hooks = recording_hooks(recorder);
+    } else if (options.record_path != nullptr) {
         std::string message;
         if (start_recording(recorder, options.record_path, message) != record_check::can_create) {
             std::fprintf(stderr, "%s\n", message.c_str());
@@ -66,10 +76,11 @@ int main(int argc, char** argv)
     set_console_backend(terminal != nullptr ? terminal : headless_backend());
     // The terminal's handlers write the game under way when a signal ends
     // the run; without a terminal, these do.
-    if (terminal == nullptr && options.record_path != nullptr)
+    const bool recording = options.record_path != nullptr || resuming;
+    if (terminal == nullptr && recording)
         catch_ending_signals();
-    const run_totals totals = run_match(options, hooks);
-    const bool recorded = options.record_path == nullptr || stop_recording(recorder);
+    const run_totals totals = resuming ? run_resumed(options, resumed, hooks) : run_match(options, hooks);
+    const bool recorded = !recording || stop_recording(recorder);
     int status = end_run(totals);
     if (!recorded) {
         std::fprintf(stderr, "%s\n", recorder.failure.c_str());

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/dice_roll.h"
+#include "engine/game_codes.h"
 #include "engine/position_id.h"
 #include "game/cube_exchange.h"
 #include "player/search.h"
@@ -341,6 +342,33 @@ bool can_enter(const board_array& b, colour_code colour)
 
 namespace {
 
+// The tally line, before the second and later games of the run.
+tally_line tally_of(const run_totals& totals)
+{
+    tally_line tally;
+    if (totals.games_played > 0)
+        std::snprintf(tally.text, sizeof tally.text, "Played %d games, white wins %d, black wins %d.",
+                      static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
+                      static_cast<int>(totals.black_points));
+    return tally;
+}
+
+// Turn after turn until a side has won. Returns the table at the end.
+table play_turns(game_state& g)
+{
+    for (;;) {
+        const colour_code side = g.on_roll();
+        const bool went_on = play_turn(g);
+        if (went_on && g.computer_has(side))
+            g.view.pace.hold(pace_moment::turn_end);
+        if (went_on && g.hooks.turn_ended)
+            g.hooks.turn_ended(g.t);
+        if (g.t.over())
+            break;
+    }
+    return std::move(g.t);
+}
+
 // The game from the starting position, with the run's totals so far (in a
 // match, the match under way) and the random stream it starts with.
 // Returns the table at its end.
@@ -348,30 +376,37 @@ table play_from(const run_settings& settings, const run_totals& totals, random_s
                 const die_source* supplied_die, run_view& view)
 {
     const match_state match = match_of_game(settings, totals);
-    game_state g{settings, hooks, supplied_die, view, table(match, dice), 0, 0, "", {}, {}};
+    game_state g{settings, hooks, supplied_die, view, table(match, dice), 0, 0, "", {}, tally_of(totals)};
     tell(hooks.game_started, game_start_event{match.score[code_of(WHITE)], match.score[code_of(BLACK)],
                                               match.length > 0 && match.games == 0});
     g.search_watch = hooks.search;
     g.view.notes.help = g.person_plays();
-    if (totals.games_played > 0)
-        std::snprintf(g.tally.text, sizeof g.tally.text, "Played %d games, white wins %d, black wins %d.",
-                      static_cast<int>(totals.games_played), static_cast<int>(totals.white_points),
-                      static_cast<int>(totals.black_points));
     show_new_game(settings.flip_display, g.tally, g.view.debug_level, g.view.notes);
     g.view.pace.start_turn(g.person_plays(), false);  // the opening roll is nobody's turn
     opening_roll(g);
     tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
-    for (;;) {
-        const colour_code side = g.on_roll();
-        const bool went_on = play_turn(g);
-        if (went_on && g.computer_has(side))
-            g.view.pace.hold(pace_moment::turn_end);
-        if (went_on && hooks.turn_ended)
-            hooks.turn_ended(g.t);
-        if (g.t.over())
-            break;
+    return play_turns(g);
+}
+
+// The last roll and move of each side in a game under way, announced as
+// play announced them.
+void announce_last_moves(game_state& g)
+{
+    const std::vector<table_action>& history = g.t.history();
+    bool told[2] = {false, false};
+    for (std::size_t k = history.size(); k-- > 0;) {
+        const table_action& a = history[k];
+        if (a.kind != action_kind::move || told[code_of(a.move.side)])
+            continue;
+        told[code_of(a.move.side)] = true;
+        if (a.move.count == 0 || k == 0)
+            continue;  // a dance or a shut-out: nothing to show
+        const table_action& roll = history[k - 1];
+        const bool opening = roll.kind == action_kind::opening_roll;
+        const int column = opening ? announce_start(a.move.side, roll.die1, roll.die2)
+                                   : announce_roll(a.move.side, roll.die1, roll.die2);
+        announce_move(a.move.side, column, move_text(a.move).c_str());
     }
-    return std::move(g.t);
 }
 
 }  // namespace
@@ -389,4 +424,24 @@ table play(const run_settings& settings, const run_totals& totals, const die_sou
 {
     run_view unwatched;
     return play_from(settings, totals, random_stream{}, hooks, &die, unwatched);
+}
+
+table play_on(const run_settings& settings, const run_totals& totals, table resumed, random_stream& dice,
+              const game_hooks& hooks, run_view* view)
+{
+    run_view unwatched;
+    resumed.dice() = dice;
+    game_state g{settings, hooks, nullptr, view != nullptr ? *view : unwatched, std::move(resumed), 0, 0, "", {},
+                 tally_of(totals)};
+    g.search_watch = hooks.search;
+    g.view.notes.help = g.person_plays();
+    const bool flip = settings.flip_display;
+    draw_board(flip, board_array{}, g.view.notes);
+    draw_cube(g.now().cube_owner, g.now().cube_value, flip);
+    show_checkers(board_array{}, g.t.position(), flip, g.view.debug_level);
+    clear_below_prompt(g.tally);
+    announce_last_moves(g);
+    table end = play_turns(g);
+    dice = end.state().dice;
+    return end;
 }

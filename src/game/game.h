@@ -69,3 +69,11 @@ using die_source = std::function<int()>;
 // no screen. A side shut out on the bar rolls no dice, as in any game.
 table play(const run_settings& settings, const run_totals& totals, const die_source& die,
            const game_hooks& hooks = {});
+
+// Goes on with a game read back from a record (its table after the last
+// complete action, not over): the board, the cube and the last moves are
+// shown as they stand, then play goes on turn after turn as in play, with
+// the run's random stream and view. The game's start is not told to the hooks: its
+// record goes on from what the record already holds.
+table play_on(const run_settings& settings, const run_totals& totals, table resumed, random_stream& dice,
+              const game_hooks& hooks = {}, run_view* view = nullptr);

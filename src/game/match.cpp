@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "game/game.h"
 #include "screen/console.h"
@@ -57,9 +58,10 @@ const char* score_game(const table_state& end, run_totals& totals)
 }
 
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks, run_view* view)
+                          const game_hooks& hooks, run_view* view, std::optional<table> resumed)
 {
-    const table end = play(settings, totals, dice, hooks, view);
+    const table end = resumed ? play_on(settings, totals, std::move(*resumed), dice, hooks, view)
+                              : play(settings, totals, dice, hooks, view);
     const char* message = score_game(end.state(), totals);
     ++totals.games_played;
     if (view != nullptr) {
@@ -131,16 +133,16 @@ bool batch_goes_on(const run_settings& settings, const run_totals& totals, bool 
     return !match_ended || totals.matches_played % settings.games_wanted != 0;
 }
 
-// Plays games until the run ends: after a counted batch (of games, or of
-// matches), or after any game of an interactive run, a key other than Y ends
-// it. Y after a match's last game starts a new match.
-void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, run_view& view)
+}  // namespace
+
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, run_view& view,
+                std::optional<table> resumed)
 {
     random_stream dice = settings.dice_stream;
     for (;;) {
         view.notes.match = totals.match;
         show_notes(view.notes);
-        const char* message = play_one_game(settings, totals, dice, hooks, &view);
+        const char* message = play_one_game(settings, totals, dice, hooks, &view, std::exchange(resumed, std::nullopt));
         const bool match_ended = match_over(totals.match);
         if (match_ended)
             show_match_result(totals.match);
@@ -163,8 +165,6 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
             begin_match(totals, settings.match_length);
     }
 }
-
-}  // namespace
 
 run_totals run_match(const command_options& options, const game_hooks& hooks)
 {

@@ -2,6 +2,7 @@
 // the end of a match, and the end of the run.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -14,9 +15,18 @@ const char* score_game(const table_state& end, run_totals& totals);
 
 // Plays one game with the run's settings and its random stream, scores it,
 // counts it, shows beside the board what it was worth (and the match's new
-// score), and returns its end message.
+// score), and returns its end message. A game read back from a record goes
+// on from its table (`resumed`) instead of starting anew.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks = {}, run_view* view = nullptr);
+                          const game_hooks& hooks = {}, run_view* view = nullptr,
+                          std::optional<table> resumed = std::nullopt);
+
+// Plays games until the run ends: after a counted batch (of games, or of
+// matches), or after any game of an interactive run, a key other than Y ends
+// it. Y after a match's last game starts a new match. The first game goes on
+// from `resumed` when one is given.
+void match_loop(const run_settings& settings, run_totals& totals, const game_hooks& hooks, run_view& view,
+                std::optional<table> resumed = std::nullopt);
 
 // A counted self-play run as `velk -G games` plays it, without the question
 // after the batch: the random stream is seeded with the count (its low 16 bits)

@@ -72,7 +72,10 @@ random_stream wait_key_seed(const char* prompt)
 
 }  // namespace
 
-const char* const usage_line = "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n";
+// Two lines, so that it fits a terminal of 80 columns.
+const char* const usage_line =
+    "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n"
+    "            [--resume FILE]\n";
 
 const char* const option_help =
     "  -G n        the computer plays both colours for n games (n seeds the dice)\n"
@@ -90,6 +93,9 @@ const char* const option_help =
     "              record every game in FILE, a match file that GNU Backgammon\n"
     "              imports (FILE must not exist yet; several matches go to\n"
     "              FILE, FILE-2.mat, ...)\n"
+    "  --resume FILE\n"
+    "              go on with the session or match recorded in FILE (by -o or\n"
+    "              GNU Backgammon's export), adding the rest of the play to it\n"
     "  --engine    answer requests for programs on standard input (level 2\n"
     "              unless -L says otherwise): move, double, take or eval,\n"
     "              each with a Position ID and a Match ID\n"
@@ -102,6 +108,12 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--engine") == 0) {
             options.engine = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--resume") == 0) {
+            if (i + 1 >= argc)
+                return command_line::bad;
+            options.resume_path = argv[++i];
             continue;
         }
         switch (option_letter(argv[i])) {
@@ -125,6 +137,7 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
         case 'H':
             return command_line::help;
         case 'G':
+            options.count_given = true;
             if (i + 1 < argc && !scan_count(argv[++i], options.games_wanted))
                 return command_line::bad;
             break;
@@ -145,6 +158,10 @@ command_line parse_options(int argc, const char* const* argv, command_options& o
     const bool run_options = options.games_wanted != 0 || options.match_length != 0 || options.record_path != nullptr ||
                              options.dice != dice_source::rolled || options.paced || options.tutor;
     if (options.engine && run_options)
+        return command_line::bad;
+    // A resumed session is played against the person, into its own file.
+    if (options.resume_path != nullptr &&
+        (options.count_given || options.match_length != 0 || options.record_path != nullptr || options.engine))
         return command_line::bad;
     return command_line::play;
 }

@@ -43,6 +43,8 @@ struct command_options {
     const char* record_path = nullptr;       // -o FILE or --record FILE: where the games are recorded
     bool engine = false;                     // --engine: requests on standard input, answers on standard output
     bool tutor = false;                      // -T or --tutor: the tutor is on from the start
+    const char* resume_path = nullptr;       // --resume FILE: go on with the session recorded in FILE
+    bool count_given = false;                // -G was given, with a count or not
 };
 
 enum class command_line { play, help, bad };
@@ -56,7 +58,8 @@ enum class command_line { play, help, bad };
 // other option, a lone "-", a plain word, a count that is negative or too
 // large, a level other than 1 or 2, -L with nothing after it, a match length
 // other than 1 to 99 or none, or -o without a file) makes the command line
-// bad, and so does --engine with -G, -m, -o, -R, -W or -T. Either
+// bad, and so does --engine with -G, -m, -o, -R, -W or -T, and --resume
+// FILE (the session to go on with) with -G, -m, -o or --engine. Either
 // stops the reading, with the options that came before read. Sets nothing
 // else.
 command_line parse_options(int argc, const char* const* argv, command_options& options);

@@ -147,15 +147,36 @@ bool create_record_file(record_file& f, std::string& message)
     return false;
 }
 
+bool reopen_record_file(record_file& f, const std::string& path, off_t whole, std::string_view tail,
+                        std::string& message)
+{
+    f = record_file{};
+    f.path = path;
+    f.directory = directory_of(f.path);
+    f.whole = whole;
+    f.tail = tail;
+    f.fd = open(f.path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (f.fd >= 0)
+        return true;
+    message = failure("cannot write", f.path, errno);
+    return false;
+}
+
 bool append_record(record_file& f, const std::string& text, std::string& message)
 {
     int error = 0;
     if (!write_all_at(f.fd, text, f.whole, error)) {
         cut_back(f, f.whole);  // no part of a game stays: back to the last whole one
+        int ignored = 0;
+        if (!f.tail.empty() && !write_all_at(f.fd, f.tail, f.whole, ignored))
+            cut_back(f, f.whole);
         message = failure("cannot write", f.path, error);
         return false;
     }
     f.whole += static_cast<off_t>(text.size());
+    if (text.size() < f.tail.size())
+        cut_back(f, f.whole);  // the end of the longer text that an earlier run left
+    f.tail.clear();
     return true;
 }
 

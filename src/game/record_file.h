@@ -16,6 +16,7 @@ struct record_file {
     std::string path;
     std::string directory;  // the directory that holds the file's name
     off_t whole = 0;        // bytes of whole games written so far
+    std::string tail;       // what an earlier run left after the whole games (a game unfinished), until replaced
 };
 
 enum class record_check { can_create, exists, cannot_create };
@@ -38,9 +39,17 @@ record_check check_record_file(const char* path, record_file& f, std::string& me
 // cannot be made after all (someone made it meanwhile, the disk is full).
 bool create_record_file(record_file& f, std::string& message);
 
+// Opens the record `path` of an earlier run to go on with it: its first
+// `whole` bytes are whole games, and `tail` (the rest, a game left
+// unfinished) is replaced by the next write. False, with "velk: cannot
+// write the record FILE: <reason>" in `message`, when it cannot be opened
+// for writing.
+bool reopen_record_file(record_file& f, const std::string& path, off_t whole, std::string_view tail,
+                        std::string& message);
+
 // Appends `text` after the whole games with one write (taken up again only
 // when the system writes less). On failure the file is cut back to the whole
-// games and `message` says "velk: cannot write the record FILE: <reason>".
+// games (and what an earlier run left after them) and `message` says "velk: cannot write the record FILE: <reason>".
 bool append_record(record_file& f, const std::string& text, std::string& message);
 
 // Syncs the file to the disk and closes it; a file with nothing in it is

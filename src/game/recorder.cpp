@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "game/record_history.h"
 #include "game/record_signal.h"
 #include "screen/ending_signal.h"
 
@@ -114,6 +115,26 @@ record_check start_recording(run_recorder& r, const char* path, std::string& mes
     return check_record_file(path, r.file, message);
 }
 
+void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished,
+                      const std::string& separator)
+{
+    r = run_recorder{};
+    r.file = file;
+    r.first_path = file.path;
+    // The record's own match is begun once it holds a game: a new match
+    // after it has a file of its own.
+    r.matches = games > 0 || unfinished != nullptr ? 1 : 0;
+    r.games = games;
+    r.header = separator;
+    start_keeping(r.file);
+    keep_whole(r.file.whole);
+    if (unfinished == nullptr)
+        return;
+    keep_more(r.header);
+    record_history(r.game, ++r.games, *unfinished);
+    keep_game_ready(r);
+}
+
 game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after)
 {
     game_hooks hooks;
@@ -149,7 +170,8 @@ game_hooks recording_hooks(run_recorder& r)
     };
     hooks.run_started = [&r](const run_settings& s) {
         r.file_header = record_header(record_date(), !s.white_is_computer, !s.black_is_computer, s.match_length);
-        r.header = r.file_header;
+        if (r.file.fd < 0)  // a resumed record is open already, with its header
+            r.header = r.file_header;
     };
     return hooks;
 }

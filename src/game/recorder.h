@@ -29,6 +29,17 @@ struct run_recorder {
 // last, as the end of the run does; before, it leaves no file.
 record_check start_recording(run_recorder& r, const char* path, std::string& message);
 
+// Goes on with the record of an earlier run, `file` open on it: the header
+// and `games` games are in it, and `unfinished` (when given) is the table of
+// the game it left unfinished, recorded again from its history so that the
+// game is written whole, its turns numbered on, when it ends (or the run
+// does, or a signal ends it). `separator` goes before the first game
+// written (the empty line that a file cut short lacks). A match begun
+// after the record's own goes to a file of its own, as in a run of matches
+// (match_file_path with the record's path).
+void resume_recording(run_recorder& r, const record_file& file, int games, const table* unfinished,
+                      const std::string& separator);
+
 // What has just gone into a game's record: the start of a game, an event
 // of it, or its end (its win).
 enum class record_step { game_begun, event, game_ended };

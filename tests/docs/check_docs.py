@@ -42,7 +42,7 @@ def main():
     manual = manual_text(source)
 
     status, usage = run(binary, "-x")
-    usage = usage.strip()
+    usage = " ".join(usage.split())  # the usage may wrap to fit 80 columns
     if status != 2 or not usage.startswith("Usage: velk "):
         failures.append("velk -x: %d %r" % (status, usage))
     synopsis = usage[len("Usage: "):]

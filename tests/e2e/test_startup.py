@@ -94,7 +94,7 @@ def test_board_colours_on_an_8_colour_terminal(binary):
         assert b"\x1b[91m" not in t.raw, "no colours beyond the eight the terminal has"
 
 
-USAGE = "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n"
+USAGE = "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n            [--resume FILE]\n"
 
 
 def test_usage(binary):
@@ -112,14 +112,14 @@ def test_help(binary):
         status, out, err = vt.run_plain(binary, args)
         assert status == 0 and err == "", (args, status, err)
         lines = out.split("\n")
-        assert lines[0] + "\n" == USAGE, (args, out)
+        assert lines[0] + "\n" + lines[1] + "\n" == USAGE, (args, out)
         for option in ("-G n", "-R", "-D", "-W", "-o FILE, --record FILE", "-h, --help"):
             assert any(line.lstrip().startswith(option) for line in lines), (option, out)
         assert "velk(6)" in out and max(len(line) for line in lines) < 80, out
     with vt.Term(binary, ["-h"]) as t:
         assert t.wait_exit() == ("exit", 0)
         assert b"\x1b" not in t.raw, "the help leaves the terminal alone"
-        assert t.text().startswith(USAGE.strip()), t.text()
+        assert USAGE.replace("\n", "\r\n").encode() in t.raw, t.raw
 
 
 def test_end_of_input_restores_the_terminal(binary):

@@ -146,6 +146,42 @@ TEST(Options, EngineModeTakesOnlyTheLevel)
     }
 }
 
+// --resume FILE goes with -L and the switches of a game against the
+// person; -G (with a count or without), -m, -o and --engine do not go with it,
+// and it needs its file.
+TEST(Options, ResumeTakesTheFileAndNoRunOfItsOwn)
+{
+    struct resume_case {
+        std::vector<const char*> args;
+        command_line result;
+    };
+    const std::vector<resume_case> cases = {
+        {{"--resume", "games.mat"}, play},
+        {{"-L", "2", "--resume", "games.mat", "-R"}, play},
+        {{"--resume", "games.mat", "-T"}, play},
+        {{"--resume", "-G"}, play},  // the file's name, whatever it is
+        {{"--resume"}, bad},
+        {{"--resume", "games.mat", "-G", "5"}, bad},
+        {{"-G", "--resume", "games.mat"}, bad},
+        {{"--resume", "games.mat", "-G"}, bad},
+        {{"--resume", "games.mat", "-m", "5"}, bad},
+        {{"--match", "3", "--resume", "games.mat"}, bad},
+        {{"--resume", "games.mat", "-o", "other.mat"}, bad},
+        {{"--record", "other.mat", "--resume", "games.mat"}, bad},
+        {{"--resume", "games.mat", "--engine"}, bad},
+        {{"--Resume", "games.mat"}, bad},
+    };
+    for (const resume_case& c : cases) {
+        std::vector<const char*> argv{"velk"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        command_options options;
+        EXPECT_EQ(parse_options(static_cast<int>(argv.size()), argv.data(), options), c.result) << argv.size();
+        if (c.result == play) {
+            EXPECT_STREQ(options.resume_path, c.args[c.args[0][1] == 'L' ? 3 : 1]) << argv.size();
+        }
+    }
+}
+
 // -T or --tutor turns the tutor on (it has no place in the engine mode);
 // the run's view takes it from the options.
 TEST(Options, TutorFromTheCommandLine)

@@ -255,6 +255,55 @@ TEST_F(RecordFile, AFailedWriteLeavesOnlyWholeGames)
     EXPECT_EQ(contents(name), first_game);
 }
 
+// A record reopened to go on with it: what an earlier run left after the
+// whole games is replaced by the next write, however long each is, and it
+// stays (or comes back) when nothing or nothing whole is written.
+const std::string whole = "whole games\n\n";
+const std::string tail = "a game left unfinished\n";
+
+TEST_F(RecordFile, AReopenedRecordReplacesWhatFollowsItsWholeGames)
+{
+    struct reopen_case {
+        const char* name;
+        std::string written;  // empty: nothing
+        std::string expected;
+    };
+    const reopen_case cases[] = {
+        {"nothing written", "", whole + tail},
+        {"a shorter game", "short\n", whole + "short\n"},
+        {"a longer game", std::string(60, 'l') + "\n", whole + std::string(60, 'l') + "\n"},
+    };
+    for (const reopen_case& c : cases) {
+        const std::string name = path("reopened.mat");
+        std::ofstream(name) << whole << tail;
+        record_file f;
+        std::string message;
+        ASSERT_TRUE(reopen_record_file(f, name, static_cast<off_t>(whole.size()), tail, message)) << message;
+        if (!c.written.empty()) {
+            EXPECT_TRUE(append_record(f, c.written, message)) << c.name;
+        }
+        EXPECT_TRUE(close_record_file(f, message)) << c.name;
+        EXPECT_EQ(contents(name), c.expected) << c.name;
+    }
+    // A write that does not fit puts back what was there.
+    const std::string name = path("limited.mat");
+    std::ofstream(name) << whole << tail;
+    EXPECT_EQ(with_size_limit(whole.size() + tail.size(), [](const std::string& name) {
+                  record_file f;
+                  std::string message;
+                  if (!reopen_record_file(f, name, static_cast<off_t>(whole.size()), tail, message))
+                      return 10;
+                  if (append_record(f, std::string(80, 'b'), message))
+                      return 11;
+                  return close_record_file(f, message) ? 0 : 13;
+              }, name), 0);
+    EXPECT_EQ(contents(name), whole + tail);
+    record_file f;
+    std::string message;
+    EXPECT_FALSE(reopen_record_file(f, path("missing.mat"), 0, "", message));
+    EXPECT_EQ(message, "velk: cannot write the record " + path("missing.mat") + ": No such file or directory");
+}
+
 // The same when not even the first game fits: nothing whole was written,
 // and the file goes at the end like any empty record.
 TEST_F(RecordFile, AFirstGameThatDoesNotFitLeavesNoFile)

@@ -59,9 +59,10 @@ protected:
 
 TEST_F(Run, BadCommandLinesPrintUsageAndFail)
 {
-    for (const char* args : {"foo", "-x", "-", "-G -3", "-G 32768", "-D foo", "--helpme", "foo -h", "-L", "-L 3", "-L 0", "-G 5 -L two", "-m", "-m 0", "-m 100", "-G 3 -m x"}) {
+    for (const char* args : {"foo", "-x", "-", "-G -3", "-G 32768", "-D foo", "--helpme", "foo -h", "-L", "-L 3", "-L 0", "-G 5 -L two", "-m", "-m 0", "-m 100", "-G 3 -m x",
+                             "--resume", "--resume x.mat -G 5", "--resume x.mat -o y.mat", "--resume x.mat -m 5"}) {
         const run_result r = run_velk(args, "");
-        EXPECT_EQ(r.output, "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n") << args;
+        EXPECT_EQ(r.output, "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n            [--resume FILE]\n") << args;
         EXPECT_EQ(r.status, 2) << args;
     }
 }
@@ -70,8 +71,8 @@ TEST_F(Run, HelpGoesToStandardOutputAndSucceeds)
 {
     for (const char* args : {"-h", "--help", "-H", "-G 5 -h"}) {
         const run_result r = run_velk(args, "");
-        EXPECT_EQ(r.output.rfind("Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n", 0), 0u) << args;
-        for (const char* option : {"\n  -G n ", "\n  -R ", "\n  -D ", "\n  -W ", "\n  -T, --tutor ", "\n  -L n ", "\n  -m N, --match N\n", "\n  -o FILE, --record FILE\n", "\n  -h, --help ", "velk(6)"})
+        EXPECT_EQ(r.output.rfind("Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n            [--resume FILE]\n", 0), 0u) << args;
+        for (const char* option : {"\n  -G n ", "\n  -R ", "\n  -D ", "\n  -W ", "\n  -T, --tutor ", "\n  -L n ", "\n  -m N, --match N\n", "\n  -o FILE, --record FILE\n", "\n  --resume FILE\n", "\n  -h, --help ", "velk(6)"})
             EXPECT_NE(r.output.find(option), std::string::npos) << args << ": " << option;
         EXPECT_EQ(r.status, 0) << args;
     }
