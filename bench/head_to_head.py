@@ -253,7 +253,12 @@ def run(args):
     with tempfile.TemporaryDirectory() as work:
         shares = [list(range(w, args.pairs, args.workers)) for w in range(min(args.workers, args.pairs))]
         paths = [os.path.join(work, "worker%d.jsonl" % w) for w in range(len(shares))]
-        workers = [start_worker(args, share, path, work) for share, path in zip(shares, paths)]
+        # A home for each worker: gnubg makes its settings' folder at start,
+        # and workers sharing a home race to make it.
+        homes = [os.path.join(work, "home%d" % w) for w in range(len(shares))]
+        for home in homes:
+            os.mkdir(home)
+        workers = [start_worker(args, share, path, home) for share, path, home in zip(shares, paths, homes)]
         reported = 0
         while any(w.poll() is None for w in workers):
             time.sleep(0.5)

@@ -1,13 +1,17 @@
-// Duplicate-dice games of level 2 against level 1, with the cube: every
+// Duplicate-dice games of one level against another (level 2 against level
+// 1 unless --levels says otherwise), with the cube unless --no-cube: every
 // game's dice come from a stream of its own, and every game is played twice
-// with the seats swapped, so that luck cancels out of each pair. Prints level
-// 2's points per game with its standard error (from the pairs' totals).
+// with the seats swapped, so that luck cancels out of each pair. Prints the
+// first level's points per game with its standard error (from the pairs'
+// totals). --shortlist N sets how many moves level 3 looks a ply deeper at.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "game/game.h"
+#include "player/net_lookahead.h"
 #include "player/net_player.h"
 #include "toolkit/net_train.h"
 #include "screen/console.h"
@@ -16,7 +20,7 @@ namespace {
 
 // One game as velk plays it, each colour by the player of its seat (indexed
 // by colour code); answers Black's points (negative: White's).
-int play_game(computer_player* const seat[2], net_rng dice)
+int play_game(computer_player* const seat[2], net_rng dice, bool with_cube)
 {
     board_array b = starting_position();
     const opening first = roll_opening(dice);
@@ -28,7 +32,7 @@ int play_game(computer_player* const seat[2], net_rng dice)
     for (bool first_turn = true;; first_turn = false) {
         if (can_enter(b, side)) {
             if (!first_turn) {
-                if (seat[code_of(side)]->wants_double(b, side, owner, cube)) {
+                if (with_cube && seat[code_of(side)]->wants_double(b, side, owner, cube)) {
                     if (!seat[code_of(opponent(side))]->takes_double(b, opponent(side)))
                         return side == BLACK ? cube : -cube;
                     cube = 2 * cube;
@@ -47,20 +51,47 @@ int play_game(computer_player* const seat[2], net_rng dice)
     }
 }
 
+// A player of the level; level 3 with the shortlist's size.
+std::unique_ptr<computer_player> player_of(int level, int shortlist)
+{
+    if (level == 3)
+        return std::make_unique<lookahead_player>(lookahead_filter{shortlist, lookahead_filter{}.window});
+    return make_player(level == 2 ? computer_level::network : computer_level::classic);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     long games = 10000;
     std::uint64_t seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--games") == 0)
-            games = std::atol(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seed") == 0)
-            seed = std::strtoull(argv[i + 1], nullptr, 10);
+    int first_level = 2;
+    int second_level = 1;
+    int shortlist = lookahead_filter{}.candidates;
+    bool with_cube = true;
+    bool good = true;
+    for (int i = 1; i < argc && good; ++i) {
+        const bool has_value = i + 1 < argc;
+        if (std::strcmp(argv[i], "--no-cube") == 0)
+            with_cube = false;
+        else if (has_value && std::strcmp(argv[i], "--games") == 0)
+            games = std::atol(argv[++i]);
+        else if (has_value && std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (has_value && std::strcmp(argv[i], "--shortlist") == 0)
+            shortlist = std::atoi(argv[++i]);
+        else if (i + 2 < argc && std::strcmp(argv[i], "--levels") == 0) {
+            first_level = std::atoi(argv[++i]);
+            second_level = std::atoi(argv[++i]);
+        } else
+            good = false;
     }
-    if (argc % 2 == 0 || games < 2) {
-        std::fprintf(stderr, "usage: velk_duplicate [--games N (even, at least 2)] [--seed N]\n");
+    auto level_ok = [](int level) { return level >= 1 && level <= 3; };
+    if (!good || games < 2 || !level_ok(first_level) || !level_ok(second_level) || shortlist < 1 ||
+        shortlist > LOOKAHEAD_MOST_CANDIDATES) {
+        std::fprintf(stderr, "usage: velk_duplicate [--games N (even, at least 2)] [--seed N] [--levels A B (1 to 3; "
+                             "default 2 1)] [--no-cube] [--shortlist N (level 3's, 1 to %d)]\n",
+                     LOOKAHEAD_MOST_CANDIDATES);
         return 2;
     }
     set_screen_enabled(false);
@@ -69,22 +100,23 @@ int main(int argc, char** argv)
     pair_tally tally;
     long wins = 0;
     const auto start = std::chrono::steady_clock::now();
-    classic_player classic;
-    network_player network;
+    const std::unique_ptr<computer_player> first_player = player_of(first_level, shortlist);
+    const std::unique_ptr<computer_player> second_player = player_of(second_level, shortlist);
     for (long i = 0; i < pairs; ++i) {
         const net_rng dice{streams.next()};
-        computer_player* const level_2_black[2] = {&classic, &network};  // WHITE, BLACK
-        computer_player* const level_2_white[2] = {&network, &classic};
-        const int first = play_game(level_2_black, dice);
-        const int second = -play_game(level_2_white, dice);
+        computer_player* const first_black[2] = {second_player.get(), first_player.get()};  // WHITE, BLACK
+        computer_player* const first_white[2] = {first_player.get(), second_player.get()};
+        const int first = play_game(first_black, dice, with_cube);
+        const int second = -play_game(first_white, dice, with_cube);
         wins += (first > 0) + (second > 0);
         tally.add(first + second);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const pair_score score = tally.score();
-    std::printf("level 2 against level 1: %ld games (%ld pairs, seed %llu): %+.3f points per game +- %.3f, "
-                "level 2 won %.1f %% of the games (%.0f s)\n",
-                2 * pairs, pairs, static_cast<unsigned long long>(seed), score.per_game, score.standard_error, 100.0 * static_cast<double>(wins) / (2.0 * pairs),
-                seconds);
+    std::printf("level %d against level %d%s: %ld games (%ld pairs, seed %llu): %+.3f points per game +- %.3f, "
+                "level %d won %.1f %% of the games (%.0f s)\n",
+                first_level, second_level, with_cube ? "" : " without the cube", 2 * pairs, pairs,
+                static_cast<unsigned long long>(seed), score.per_game, score.standard_error, first_level,
+                100.0 * static_cast<double>(wins) / (2.0 * pairs), seconds);
     return 0;
 }
