@@ -3,7 +3,8 @@
 // game's dice come from a stream of its own, and every game is played twice
 // with the seats swapped, so that luck cancels out of each pair. Prints the
 // first level's points per game with its standard error (from the pairs'
-// totals). --shortlist N sets how many moves level 3 looks a ply deeper at.
+// totals). --shortlist N and --window W set which moves level 3 looks a ply
+// deeper at: at most N, within W points of the best.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,11 +52,11 @@ int play_game(computer_player* const seat[2], net_rng dice, bool with_cube)
     }
 }
 
-// A player of the level; level 3 with the shortlist's size.
-std::unique_ptr<computer_player> player_of(int level, int shortlist)
+// A player of the level; level 3 with the filter of its shortlist.
+std::unique_ptr<computer_player> player_of(int level, const lookahead_filter& filter)
 {
     if (level == 3)
-        return std::make_unique<lookahead_player>(lookahead_filter{shortlist, lookahead_filter{}.window});
+        return std::make_unique<lookahead_player>(filter);
     return make_player(level == 2 ? computer_level::network : computer_level::classic);
 }
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv)
     std::uint64_t seed = 1;
     int first_level = 2;
     int second_level = 1;
-    int shortlist = lookahead_filter{}.candidates;
+    lookahead_filter filter;
     bool with_cube = true;
     bool good = true;
     for (int i = 1; i < argc && good; ++i) {
@@ -79,7 +80,12 @@ int main(int argc, char** argv)
         else if (has_value && std::strcmp(argv[i], "--seed") == 0)
             seed = std::strtoull(argv[++i], nullptr, 10);
         else if (has_value && std::strcmp(argv[i], "--shortlist") == 0)
-            shortlist = std::atoi(argv[++i]);
+            filter.candidates = std::atoi(argv[++i]);
+        else if (has_value && std::strcmp(argv[i], "--window") == 0) {
+            char* end = nullptr;
+            filter.window = std::strtof(argv[++i], &end);
+            good = *end == '\0' && end != argv[i];
+        }
         else if (i + 2 < argc && std::strcmp(argv[i], "--levels") == 0) {
             first_level = std::atoi(argv[++i]);
             second_level = std::atoi(argv[++i]);
@@ -87,10 +93,10 @@ int main(int argc, char** argv)
             good = false;
     }
     auto level_ok = [](int level) { return level >= 1 && level <= 3; };
-    if (!good || games < 2 || !level_ok(first_level) || !level_ok(second_level) || shortlist < 1 ||
-        shortlist > LOOKAHEAD_MOST_CANDIDATES) {
+    if (!good || games < 2 || !level_ok(first_level) || !level_ok(second_level) || filter.candidates < 1 ||
+        filter.candidates > LOOKAHEAD_MOST_CANDIDATES || !(filter.window >= 0.0f)) {
         std::fprintf(stderr, "usage: velk_duplicate [--games N (even, at least 2)] [--seed N] [--levels A B (1 to 3; "
-                             "default 2 1)] [--no-cube] [--shortlist N (level 3's, 1 to %d)]\n",
+                             "default 2 1)] [--no-cube] [--shortlist N (level 3's, 1 to %d)] [--window W (level 3's, in points)]\n",
                      LOOKAHEAD_MOST_CANDIDATES);
         return 2;
     }
@@ -100,8 +106,8 @@ int main(int argc, char** argv)
     pair_tally tally;
     long wins = 0;
     const auto start = std::chrono::steady_clock::now();
-    const std::unique_ptr<computer_player> first_player = player_of(first_level, shortlist);
-    const std::unique_ptr<computer_player> second_player = player_of(second_level, shortlist);
+    const std::unique_ptr<computer_player> first_player = player_of(first_level, filter);
+    const std::unique_ptr<computer_player> second_player = player_of(second_level, filter);
     for (long i = 0; i < pairs; ++i) {
         const net_rng dice{streams.next()};
         computer_player* const first_black[2] = {second_player.get(), first_player.get()};  // WHITE, BLACK
