@@ -13,8 +13,9 @@
 
 // The moves that go one ply deeper: at most `candidates` distinct
 // positions, each within `window` cubeless equity (points per game) of the
-// network's best. The default is measured in bench/net_bench.cpp and
-// by the head-to-head script (README, "The computer's levels").
+// network's best. The default was chosen by its speed (bench/net_bench.cpp)
+// and its strength against level 2 (velk_duplicate; README, "The
+// computer's levels"): wider filters played no better and took longer.
 constexpr int LOOKAHEAD_MOST_CANDIDATES = 16;
 struct lookahead_filter {
     int candidates = 5;  // 1 to LOOKAHEAD_MOST_CANDIDATES
@@ -41,10 +42,12 @@ public:
                       int cube_value, const match_context& match = {}) override;
     bool takes_double(const board_array& position, colour_code colour, int cube_value = 1,
                       const match_context& match = {}) override;
-    // Every candidate: the shortlist first, best first, with its one-ply
-    // equity as the score (ten-thousandths of a point), then the others in
-    // the walk's order with their network score less LOOKAHEAD_BELOW, so that
-    // every one of them ranks below the shortlist.
+    // Every candidate: the shortlist first, in level 2's order, each with
+    // its one-ply equity as the score (ten-thousandths of a point), then the
+    // others in the walk's order with level 2's score less LOOKAHEAD_BELOW,
+    // so that every one of them ranks below the shortlist. A collector that
+    // refuses some candidates (the engine mode's larger-die rule) still
+    // finds the best of the rest.
     void walk(const board_array& position, colour_code colour, int die1, int die2, int count,
               candidate_collector& collector) override;
     bool opens_from_book() const override { return false; }

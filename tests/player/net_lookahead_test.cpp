@@ -1,7 +1,7 @@
 // The level-3 player: legal moves for every roll, the same move for a
 // position and its mirror, the same move from a fresh player as from one
-// that has played before, and its one-ply chances where the game ends or
-// no roll can be played.
+// that has played before, its one-ply chances where the game ends or no
+// roll can be played, and its cube on them.
 #include "player/net_lookahead.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +101,31 @@ TEST(LookaheadPlayer, OnePlyChancesWhereTheGameEndsOrNoRollPlays)
         for (int k = 0; k < NET_OUTPUTS; ++k)
             EXPECT_NEAR(got[static_cast<std::size_t>(k)], c.expected[static_cast<std::size_t>(k)], c.tolerance)
                 << c.name << ", output " << k;
+    }
+}
+
+// The cube on the last roll, where the one-ply chances are the whole game:
+// the doubler's side matters, since the other side bears off with any roll.
+TEST(LookaheadPlayer, DecidesTheCubeOnTheDoublersRoll)
+{
+    struct cube_case {
+        const char* name;
+        board_array position;
+        bool doubles;  // Black, on roll, cube centred
+        bool taken;    // by White
+    };
+    const cube_case cases[] = {
+        // Black's last checker on its 5 point misses with 1-1, 2-1 and 3-1
+        // only: 31 rolls of 36 win, a double and a pass.
+        {"31 of 36", make_board({{20, 0, 1}, {1, 1, 0}}), true, false},
+        // Black's on its 12 point bears off with 6-6, 5-5, 4-4, 3-3 only:
+        // 4 of 36, no double.
+        {"4 of 36", make_board({{13, 0, 1}, {1, 1, 0}}), false, true},
+    };
+    lookahead_player player;
+    for (const cube_case& c : cases) {
+        EXPECT_EQ(player.wants_double(c.position, BLACK, CUBE_CENTRED, 1), c.doubles) << c.name;
+        EXPECT_EQ(player.takes_double(c.position, WHITE, 1), c.taken) << c.name;
     }
 }
 
