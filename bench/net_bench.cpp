@@ -169,6 +169,21 @@ void choose_lookahead(benchmark::State& state, const board_array& board, int die
 void BM_LookaheadMoveSevenPoints11(benchmark::State& state) { choose_lookahead(state, seven_points(), 1, 1); }
 BENCHMARK(BM_LookaheadMoveSevenPoints11)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
 
+// Both sides spread, so that the opponent's replies are many too.
+board_array both_spread()
+{
+    board_array b = seven_points();
+    for (const int p : {22, 23, 24})
+        b[p].white = 0;
+    for (const int p : {24, 22, 20, 18, 16, 13})
+        b[p].white = 2;
+    b[12].white = 3;
+    return b;
+}
+
+void BM_LookaheadMoveBothSpread11(benchmark::State& state) { choose_lookahead(state, both_spread(), 1, 1); }
+BENCHMARK(BM_LookaheadMoveBothSpread11)->Arg(5)->Unit(benchmark::kMillisecond);
+
 void BM_LookaheadMoveStart31(benchmark::State& state) { choose_lookahead(state, starting_position(), 3, 1); }
 BENCHMARK(BM_LookaheadMoveStart31)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
 
