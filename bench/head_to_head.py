@@ -214,7 +214,7 @@ def parse_args(argv):
     parser.add_argument("--seed", type=int, default=1, help="the dice's seed (default 1)")
     parser.add_argument("--ply", type=int, default=0, choices=range(0, 5), help="gnubg's ply (default 0)")
     parser.add_argument("--cube", action="store_true", help="play with the cube (default: without)")
-    parser.add_argument("--level", type=int, default=2, choices=(1, 2), help="velk's level (default 2)")
+    parser.add_argument("--level", type=int, default=2, choices=(1, 2, 3), help="velk's level (default 2)")
     parser.add_argument("--velk", default=os.path.join(ROOT, "build", "velk"), help="velk's binary (default build/velk)")
     parser.add_argument("--workers", type=int, default=1, help="gnubg processes playing shares of the pairs (default 1)")
     parser.add_argument("--self", action="store_true", help="gnubg in both seats: the referee's check, exactly 0")
@@ -253,7 +253,12 @@ def run(args):
     with tempfile.TemporaryDirectory() as work:
         shares = [list(range(w, args.pairs, args.workers)) for w in range(min(args.workers, args.pairs))]
         paths = [os.path.join(work, "worker%d.jsonl" % w) for w in range(len(shares))]
-        workers = [start_worker(args, share, path, work) for share, path in zip(shares, paths)]
+        # A home for each worker: gnubg makes its settings' folder at start,
+        # and workers sharing a home race to make it.
+        homes = [os.path.join(work, "home%d" % w) for w in range(len(shares))]
+        for home in homes:
+            os.mkdir(home)
+        workers = [start_worker(args, share, path, home) for share, path, home in zip(shares, paths, homes)]
         reported = 0
         while any(w.poll() is None for w in workers):
             time.sleep(0.5)

@@ -1,13 +1,15 @@
-// Speed of the level-2 player: network evaluations per second on the
+// Speed of the network players: network evaluations per second on the
 // positions its searches score (on the fast path and the portable one, and
 // the encoding alone), and a whole move, in the worst case (Black 1-1 with
-// checkers spread over seven points) and an opening one.
+// checkers spread over seven points) and an opening one; the same moves and
+// a cube decision for level 3.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "player/net.h"
 #include "toolkit/net_moves.h"
+#include "player/net_lookahead.h"
 #include "player/net_player.h"
 #include "player/search.h"
 #include "toolkit/tool_game.h"
@@ -147,5 +149,50 @@ void BM_NetMoveStart31(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NetMoveStart31)->Unit(benchmark::kMicrosecond);
+
+// The level-3 move: level 2's ranking, then one ply deeper for a shortlist
+// of the given size (the default is 5); at most 100 ms.
+void choose_lookahead(benchmark::State& state, const board_array& board, int die1, int die2)
+{
+    const int count = counting_search(board, BLACK, die1, die2);
+    char text[80];
+    lookahead_player player(lookahead_filter{static_cast<int>(state.range(0)), 0.16f});
+    for (auto _ : state) {
+        player.choose_move(board, BLACK, die1, die2, count, false, text);
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["shortlisted"] = player.shortlisted();
+}
+
+void BM_LookaheadMoveSevenPoints11(benchmark::State& state) { choose_lookahead(state, seven_points(), 1, 1); }
+BENCHMARK(BM_LookaheadMoveSevenPoints11)->Arg(1)->Arg(3)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Both sides spread, so that the opponent's replies are many too.
+board_array both_spread()
+{
+    board_array b = seven_points();
+    for (const int p : {22, 23, 24})
+        b[p].white = 0;
+    for (const int p : {24, 22, 20, 18, 16, 13})
+        b[p].white = 2;
+    b[12].white = 3;
+    return b;
+}
+
+void BM_LookaheadMoveBothSpread11(benchmark::State& state) { choose_lookahead(state, both_spread(), 1, 1); }
+BENCHMARK(BM_LookaheadMoveBothSpread11)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_LookaheadMoveStart31(benchmark::State& state) { choose_lookahead(state, starting_position(), 3, 1); }
+BENCHMARK(BM_LookaheadMoveStart31)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A cube decision: the doubler's chances one ply deep, 21 level-2 moves.
+void BM_LookaheadDoubleSevenPoints(benchmark::State& state)
+{
+    const board_array board = seven_points();
+    lookahead_player player;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(player.wants_double(board, BLACK, CUBE_CENTRED, 1));
+}
+BENCHMARK(BM_LookaheadDoubleSevenPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace

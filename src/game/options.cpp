@@ -25,13 +25,15 @@ bool scan_count(const char* text, int& value)
     return true;
 }
 
-// "1" or "2", and nothing else.
+// "1", "2" or "3", and nothing else.
 bool scan_level(const char* text, computer_level& level)
 {
     if (std::strcmp(text, "1") == 0)
         level = computer_level::classic;
     else if (std::strcmp(text, "2") == 0)
         level = computer_level::network;
+    else if (std::strcmp(text, "3") == 0)
+        level = computer_level::lookahead;
     else
         return false;
     return true;
@@ -85,7 +87,8 @@ const char* const option_help =
     "  -T, --tutor the tutor: a move or cube decision of yours that gives away\n"
     "              0.060 or more is named, with the best one, before it is played\n"
     "  -L n        the computer's level: 1 the classic player (the default),\n"
-    "              2 a neural network trained by self-play, stronger\n"
+    "              2 a neural network trained by self-play, stronger,\n"
+    "              3 the network looking one roll ahead, stronger still\n"
     "  -m N, --match N\n"
     "              play matches to N points (1 to 99) with the Crawford rule;\n"
     "              with -G n the computer plays n matches\n"

@@ -66,6 +66,34 @@ struct first_best {
     }
 };
 
+// A move of `length` steps from its start points (board numbering) and dice.
+inline checker_move move_of(colour_code colour, const int* starts, const int* dice, int length)
+{
+    checker_move m;
+    m.side = colour;
+    m.count = length;
+    for (int i = 0; i < length; ++i)
+        m.steps[static_cast<std::size_t>(i)] = checker_step{starts[i], dice[i], false};
+    return m;
+}
+
+// The end of a choosing search that kept the first of the best by other
+// means than choose_first_best (below): the move, written into `text` in
+// move notation, then the hooks told that the search finished and what it
+// chose.
+template <typename Score>
+checker_move report_choice(const first_best<Score>& best, const board_array& position, colour_code colour, int die1,
+                           int die2, int count, char* text, const search_hooks& hooks)
+{
+    write_move_text(best.starts, best.dice, count, text);
+    const checker_move chosen = move_of(colour, best.starts, best.dice, best.found ? count : 0);
+    if (hooks.progress)
+        hooks.progress(colour, search_progress::finished);
+    if (hooks.observer)
+        hooks.observer(search_call{colour, position, die1, die2, search_task::choose_move, count, text});
+    return chosen;
+}
+
 // The visitor of the move generator that scores every move. `observed` is
 // true when a hook wants to see every candidate.
 template <typename Scorer, typename Collector, bool observed>
@@ -174,15 +202,5 @@ checker_move choose_first_best(const board_array& position, colour_code colour, 
     // a later move to a position met before could never be kept.
     first_best<typename Scorer::score> best;
     walk_candidates(position, colour, die1, die2, count, scorer, best, hooks, move_orders::first_found);
-    write_move_text(best.starts, best.dice, count, text);
-    checker_move chosen;
-    chosen.side = colour;
-    chosen.count = best.found ? count : 0;
-    for (int i = 0; i < chosen.count; ++i)
-        chosen.steps[static_cast<std::size_t>(i)] = checker_step{best.starts[i], best.dice[i], false};
-    if (hooks.progress)
-        hooks.progress(colour, search_progress::finished);
-    if (hooks.observer)
-        hooks.observer(search_call{colour, position, die1, die2, search_task::choose_move, count, text});
-    return chosen;
+    return report_choice(best, position, colour, die1, die2, count, text, hooks);
 }

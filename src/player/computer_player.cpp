@@ -4,6 +4,7 @@
 #include "player/book.h"
 #include "player/candidate_walk.h"
 #include "player/cube.h"
+#include "player/net_lookahead.h"
 #include "player/net_player.h"
 
 checker_move classic_player::choose_move(const board_array& position, colour_code colour, int die1, int die2,
@@ -39,5 +40,7 @@ std::unique_ptr<computer_player> make_player(computer_level level)
 {
     if (level == computer_level::network)
         return std::make_unique<network_player>();
+    if (level == computer_level::lookahead)
+        return std::make_unique<lookahead_player>();
     return std::make_unique<classic_player>();
 }

@@ -12,8 +12,9 @@
 #include "player/search.h"
 
 // Level 1 is the classic player (its evaluation, its opening book, pip
-// count cube decisions); level 2 the network.
-enum class computer_level { classic = 1, network = 2 };
+// count cube decisions); level 2 the network; level 3 the network with one
+// ply of lookahead.
+enum class computer_level { classic = 1, network = 2, lookahead = 3 };
 
 // A collector (as candidate_walk.h describes one) reached through virtual
 // calls, for walks that are not hot, such as the hint's.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "player/candidate_walk.h"
 #include "player/computer_player.h"
 #include "player/move_walk.h"
 #include "player/net_cube.h"
@@ -19,16 +20,6 @@ network_player& judge_player()
 {
     static network_player player;
     return player;
-}
-
-checker_move move_of(colour_code colour, const int* starts, const int* dice, int length)
-{
-    checker_move m;
-    m.side = colour;
-    m.count = length;
-    for (int i = 0; i < length; ++i)
-        m.steps[static_cast<std::size_t>(i)] = checker_step{starts[i], dice[i], false};
-    return m;
 }
 
 // The move played on a copy of the position, its hits on the bar.

@@ -10,6 +10,7 @@
 
 #include "../test_support.h"
 #include "engine/position_id.h"
+#include "player/net_lookahead.h"
 #include "player/net_player.h"
 #include "engine/table.h"
 
@@ -56,8 +57,39 @@ TEST(EngineMode, AnswersMovesInGnuBackgammonsNotation)
         {"only one die: the larger", request("move", one_die, WHITE, 5, 6), "20/14"},
         {"before the roll", request("move", bear_off, WHITE), "error the side on roll has not rolled"},
     };
-    for (const answer_case& c : cases)
+    lookahead_player level_3;
+    for (const answer_case& c : cases) {
         EXPECT_EQ(engine_answer(level_2, c.request), c.answer) << c.name << ": " << c.request;
+        EXPECT_EQ(engine_answer(level_3, c.request), c.answer) << c.name << ": " << c.request << " (level 3)";
+    }
+}
+
+// Where level 2's network misjudges the roll's best move and one ply of
+// lookahead sees it, level 3 answers it. The figures are GNU Backgammon
+// 1.07's hint, cubeless, money, with the IDs of each case.
+TEST(EngineMode, LevelThreeFindsWhatLevelTwoMisses)
+{
+    struct lookahead_case {
+        const char* name;
+        const char* ids;
+        const char* level_2;
+        const char* level_3;
+    };
+    const lookahead_case cases[] = {
+        // gnubg 2-ply: 7/1* 5/4 +0.936, its best; 24/18 5/4 +0.761 (-0.176).
+        {"hitting on the ace point rather than running a back checker", "jM/BAVC2tQUBMA cAkHAAAAAAAE", "24/18 5/4",
+         "7/1* 5/4"},
+        // gnubg 2-ply: 7/2* +1.167, its best; 23/18 0.145 worse at its 0-ply.
+        {"hitting on the 2 point rather than running a back checker", "zA74AGSzTYMDEA cIkJAAAAAAAE", "23/21 21/18",
+         "7/4 4/2*"},
+    };
+    network_player level_2;
+    lookahead_player level_3;
+    for (const lookahead_case& c : cases) {
+        const std::string request = std::string("move ") + c.ids;
+        EXPECT_EQ(engine_answer(level_2, request), c.level_2) << c.name;
+        EXPECT_EQ(engine_answer(level_3, request), c.level_3) << c.name;
+    }
 }
 
 // The position a move in the side's own numbering ("24/18* 13/10",

@@ -76,6 +76,7 @@ TEST(Options, LevelAndMatchLength)
     };
     constexpr computer_level one = computer_level::classic;
     constexpr computer_level two = computer_level::network;
+    constexpr computer_level three = computer_level::lookahead;
     const std::vector<value_case> cases = {
         {{}, play, one, 0},
         {{"-L", "1"}, play, one, 0},
@@ -84,7 +85,9 @@ TEST(Options, LevelAndMatchLength)
         {{"-Level", "2"}, play, two, 0},
         {{"-L", "2", "-L", "1"}, play, one, 0},
         {{"-L"}, bad, one, 0},
-        {{"-L", "3"}, bad, one, 0},
+        {{"-L", "3"}, play, three, 0},
+        {{"-L", "3", "-G", "5"}, play, three, 0},
+        {{"-L", "4"}, bad, one, 0},
         {{"-L", "0"}, bad, one, 0},
         {{"-L", "2x"}, bad, one, 0},
         {{"-L", "-G", "5"}, bad, one, 0},

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Run, BadCommandLinesPrintUsageAndFail)
 {
-    for (const char* args : {"foo", "-x", "-", "-G -3", "-G 32768", "-D foo", "--helpme", "foo -h", "-L", "-L 3", "-L 0", "-G 5 -L two", "-m", "-m 0", "-m 100", "-G 3 -m x",
+    for (const char* args : {"foo", "-x", "-", "-G -3", "-G 32768", "-D foo", "--helpme", "foo -h", "-L", "-L 4", "-L 0", "-G 5 -L two", "-m", "-m 0", "-m 100", "-G 3 -m x",
                              "--resume", "--resume x.mat -G 5", "--resume x.mat -o y.mat", "--resume x.mat -m 5"}) {
         const run_result r = run_velk(args, "");
         EXPECT_EQ(r.output, "Usage: velk [-R] [-D ...] [-G n] [-W] [-T] [-L n] [-m N] [-o FILE]\n            [--resume FILE]\n") << args;
