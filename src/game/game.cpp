@@ -10,6 +10,7 @@
 #include "engine/dice_roll.h"
 #include "engine/position_id.h"
 #include "game/cube_exchange.h"
+#include "game/take_back.h"
 #include "player/search.h"
 #include "screen/console.h"
 #include "screen/panic.h"
@@ -86,6 +87,24 @@ match_state match_of_game(const run_settings& settings, const run_totals& totals
 turn_context context_of(game_state& g)
 {
     return turn_context{g.turn_line, g.t, g.t.dice(), g.settings.flip_display, g.view.debug_level, g.view.tutor_on};
+}
+
+// Thrown once a take-back has walked the table back: the turn under way
+// is over, and play goes on from the table as it now stands.
+struct turn_taken_back {};
+
+// The person at the prompt takes back their last decision: the table and
+// the screen go back to it, and the record follows.
+void take_back_asked(game_state& g)
+{
+    if (!take_back(g.t, g.on_roll())) {
+        show_nothing_to_take_back();
+        return;
+    }
+    g.message_column = show_taken_back(g.now(), g.settings.flip_display, g.tally, g.view.debug_level);
+    if (g.hooks.taken_back)
+        g.hooks.taken_back(g.t);
+    throw turn_taken_back{};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -175,6 +194,9 @@ command_result human_command(game_state& g)
         g.turn_line[0] = '\0';
         return command_result::go_on;
     }
+    case command_result::take_back:
+        take_back_asked(g);
+        return command_result::ask_again;
     case command_result::loaded:
         if (context.loaded != g.t.position()) {
             g.t.set_position(context.loaded, g.on_roll());
@@ -226,7 +248,9 @@ void tell_cube_actions(const game_state& g, std::size_t from)
 bool before_roll(game_state& g)
 {
     const std::size_t from = g.t.history().size();
-    if (g.computer_has(g.on_roll()))
+    if (g.now().double_offered)  // asked again after a take-back
+        answer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.view);
+    else if (g.computer_has(g.on_roll()))
         computer_cube_decision(g);
     else
         roll_prompt(g);
@@ -263,6 +287,8 @@ std::optional<checker_move> human_move(game_state& g)
         const move_prompt_result word = do_move_prompt_command(context);
         if (word == move_prompt_result::quit)
             return std::nullopt;
+        if (word == move_prompt_result::take_back)
+            take_back_asked(g);
         if (word == move_prompt_result::a_move &&
             read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level) &&
             tutor_allows_move(s, m, g.view))
@@ -294,7 +320,7 @@ bool play_turn(game_state& g)
         tell(g.hooks.shut_out, shut_out_event{side});
         return true;
     }
-    if (!g.now().first_turn) {
+    if (g.now().die1 == 0) {  // not yet rolled: the opening roll, or a take-back to the move, rolled it
         if (!before_roll(g))
             return false;
         roll(g);
@@ -366,7 +392,12 @@ table play_from(const run_settings& settings, const run_totals& totals, random_s
     tell(hooks.opening_rolled, opening_roll_event{g.on_roll(), g.now().die1, g.now().die2});
     for (;;) {
         const colour_code side = g.on_roll();
-        const bool went_on = play_turn(g);
+        bool went_on = false;
+        try {
+            went_on = play_turn(g);
+        } catch (const turn_taken_back&) {
+            continue;
+        }
         if (went_on && g.computer_has(side))
             g.view.pace.hold(pace_moment::turn_end);
         if (went_on && hooks.turn_ended)

@@ -38,6 +38,7 @@ struct game_hooks {
     std::function<void(const answer_event&)> answered;
     std::function<void(const load_event&)> loaded;        // "load" changed the position
     std::function<void(const win_event&)> won;            // the game scored and counted (play_one_game)
+    std::function<void(const table&)> taken_back;  // a take-back walked the table back: what stands is its history
 };
 
 // Thrown by a hook to end the run at once (the record cannot be written);

@@ -97,6 +97,8 @@ std::string match_length_line(int match_length) { return formatted(" %d point ma
 void record_event(game_record& g, int number, const game_start_event& e)
 {
     g = game_record{};
+    g.number = number;
+    g.start = e;
     const std::string white = formatted("White : %d", e.white_points);
     g.text = formatted(" Game %d\n %-31sBlack : %d\n", number, white.c_str(), e.black_points);
 }
