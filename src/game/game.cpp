@@ -39,6 +39,7 @@ struct game_state {
     command_buffer turn_line = "";  // the line typed at a prompt, or the computer's move written out
     search_hooks search_watch{};  // the caller's hooks, with the search's display added
     tally_line tally;             // before the second and later games
+    bool taken_back = false;      // the turn starts again after a take-back, which says so below the prompt
 
     bool person_plays() const { return !settings.white_is_computer || !settings.black_is_computer; }
     colour_code on_roll() const { return t.state().on_roll; }
@@ -102,6 +103,7 @@ void take_back_asked(game_state& g)
         return;
     }
     g.message_column = show_taken_back(g.now(), g.settings.flip_display, g.tally, g.view.debug_level);
+    g.taken_back = true;
     if (g.hooks.taken_back)
         g.hooks.taken_back(g.t);
     throw turn_taken_back{};
@@ -313,6 +315,8 @@ bool play_turn(game_state& g)
     const colour_code side = g.on_roll();
     g.view.pace.start_turn(g.person_plays(), g.computer_has(side));
     clear_below_prompt(g.tally);
+    if (std::exchange(g.taken_back, false))
+        show_taken_back_notice();
     if (!can_enter(g.t.position(), side)) {
         announce_shut_out(side);
         g.t.apply(table_action::rolled(0, 0, g.t.dice()));

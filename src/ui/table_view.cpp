@@ -108,12 +108,19 @@ int show_taken_back(const table_state& s, bool flip, const tally_line& tally, in
     if (s.double_offered)
         show_double_offer(s.on_roll);
     clear_below_prompt(tally);
-    put_text(SHOWN_FIRST_ROW, 0, "Taken back.", ATTR_TEXT);
     return column;
 }
 
-void show_nothing_to_take_back()
+namespace {
+
+void show_below_prompt(const char* notice)
 {
     clear_shown_rows();
-    put_text(SHOWN_FIRST_ROW, 0, "Nothing to take back.", ATTR_TEXT);
+    put_text(SHOWN_FIRST_ROW, 0, notice, ATTR_TEXT);
 }
+
+}  // namespace
+
+void show_taken_back_notice() { show_below_prompt("Taken back."); }
+
+void show_nothing_to_take_back() { show_below_prompt("Nothing to take back."); }

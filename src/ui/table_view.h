@@ -56,9 +56,9 @@ void announce_move(colour_code side, int column, const char* move);
 // The table as a take-back left it: the board drawn anew with its checkers,
 // the cube and the pips; the dice of the turn, if rolled, in their boxes and
 // announced (answers the announcement's length, as announce_roll); a
-// double waiting for its answer asked again; the tally; "Taken back." below
-// the prompt.
+// double waiting for its answer asked again; the tally.
 int show_taken_back(const table_state& s, bool flip, const tally_line& tally, int debug_level);
 
-// "Nothing to take back." below the prompt.
+// "Taken back." and "Nothing to take back." below the prompt.
+void show_taken_back_notice();
 void show_nothing_to_take_back();

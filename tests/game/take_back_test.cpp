@@ -76,7 +76,6 @@ played play_script(const std::string& script)
         rewritten(t);
         p.taken_back.push_back(t);
         p.shown_after_take_back.push_back({record_text(game), board_cells()});
-        EXPECT_EQ(row_trimmed(21), "Taken back.");
     };
     const run_settings settings = with_players(run_settings{0, true, false, false}, computer_level::classic);
     try {
