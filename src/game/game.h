@@ -8,6 +8,7 @@
 #include "engine/match_state.h"
 #include "engine/table.h"
 #include "game/options.h"
+#include "game/play_review.h"
 #include "game/record.h"
 #include "player/search.h"
 #include "ui/settings.h"
@@ -21,6 +22,7 @@ struct run_totals {
     std::int32_t matches_played = 0;  // matches finished
     std::int32_t white_matches = 0;   // matches won
     std::int32_t black_matches = 0;
+    run_review review{};  // the person's play, judged game by game
 };
 
 // What a tool sees of the games as they are played (checks, records). Each

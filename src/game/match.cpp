@@ -57,7 +57,7 @@ const char* score_game(const table_state& end, run_totals& totals)
 }
 
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks, run_view* view)
+                          const game_hooks& hooks, run_view* view, table* ended)
 {
     const table end = play(settings, totals, dice, hooks, view);
     const char* message = score_game(end.state(), totals);
@@ -68,6 +68,8 @@ const char* play_one_game(const run_settings& settings, run_totals& totals, rand
     show_game_worth(winner_of(end.state().result), end.state().points_won);
     if (hooks.won)
         hooks.won(win_event{winner_of(end.state().result), end.state().points_won});
+    if (ended != nullptr)
+        *ended = end;
     return message;
 }
 
@@ -137,8 +139,10 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
     random_stream dice = settings.dice_stream;
     for (;;) {
         set_match_notes(totals.match);
-        const char* message = play_one_game(settings, totals, dice, hooks, &view);
+        table end;
+        const char* message = play_one_game(settings, totals, dice, hooks, &view, &end);
         const bool match_ended = match_over(totals.match);
+        const game_review reviewed = totals.review.on ? review_game(totals.review, end) : game_review{};
         if (match_ended)
             show_match_result(totals.match);
         put_text(RESULT_ROW, 0, message, ATTR_TEXT);
@@ -152,7 +156,13 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
             if (questions_unseen())
                 return;
             view.pace.drop_keys_typed_ahead();  // typed during the game's last turn, before the question
-            const int key = get_key();
+            int key = get_key();
+            while (review_asked(totals.review, key, reviewed, end, settings.flip_display)) {
+                if (match_ended)
+                    show_match_result(totals.match);
+                put_text(RESULT_ROW, 0, message, ATTR_TEXT);
+                key = get_key();
+            }
             if (key != 'Y' && key != 'y')
                 return;
         }
@@ -174,6 +184,7 @@ run_totals run_match(const command_options& options, const game_hooks& hooks)
         if (hooks.run_started)
             hooks.run_started(settings);
         run_view view{pacer(options.paced), options.debug_level, options.tutor};
+        totals.review = review_for(settings, options.level);
         match_loop(settings, totals, hooks, view);
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way does not count.
@@ -188,8 +199,11 @@ int end_run(const run_totals& totals)
     clear_screen();
     console_present(true);
     console_shutdown();
+    std::string review = totals.games_played > 0 ? review_summary(totals.review) : "";
+    if (!review.empty())
+        review += "\n";
     const std::string matches = totals.match.length > 0 ? match_summary_line(totals) + "\n" : "";
-    const int written = std::printf("%s%s\n", matches.c_str(), summary_line(totals).c_str());
+    const int written = std::printf("%s%s%s\n", review.c_str(), matches.c_str(), summary_line(totals).c_str());
     if (written < 0 || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "velk: cannot write the summary: %s\n", std::strerror(errno));
         return 1;

@@ -14,9 +14,10 @@ const char* score_game(const table_state& end, run_totals& totals);
 
 // Plays one game with the run's settings and its random stream, scores it,
 // counts it, shows beside the board what it was worth (and the match's new
-// score), and returns its end message.
+// score), and returns its end message; the table at the game's end goes to
+// `ended` when given.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks = {}, run_view* view = nullptr);
+                          const game_hooks& hooks = {}, run_view* view = nullptr, table* ended = nullptr);
 
 // A counted self-play run as `velk -G games` plays it, without the question
 // after the batch: the random stream is seeded with the count (its low 16 bits)
@@ -37,6 +38,6 @@ run_totals run_match(const command_options& options, const game_hooks& hooks = {
 
 // Ends the run: clears the screen, restores the terminal and writes the
 // summary line with the totals (after the line of the matches, in a run of
-// matches). Returns the exit status: 0, or 1 when the
+// matches; with the person's review of the run before them). Returns the exit status: 0, or 1 when the
 // summary could not be written (said on standard error).
 int end_run(const run_totals& totals);
