@@ -47,7 +47,7 @@ struct played {
     std::vector<moment> shown_after_take_back;
 };
 
-played play_script(const std::string& script)
+played play_script(const std::string& script, dice_source source = dice_source::rolled)
 {
     fresh_console(script.c_str());
     random_stream dice = seeded_stream(SEED);
@@ -77,7 +77,7 @@ played play_script(const std::string& script)
         p.taken_back.push_back(t);
         p.shown_after_take_back.push_back({record_text(game), board_cells()});
     };
-    const run_settings settings = with_players(run_settings{0, true, false, false}, computer_level::classic);
+    const run_settings settings = with_players(run_settings{0, true, false, false, source}, computer_level::classic);
     try {
         p.end = play(settings, run_totals{0, 0, 0}, dice, hooks);
     } catch (const end_of_input&) {
@@ -151,6 +151,28 @@ TEST(TakeBack, EachSequenceEndsAsThePlayWithoutItsDetour)
         EXPECT_EQ(p.record, reference.record);
         EXPECT_EQ(p.board, reference.board);
     }
+}
+
+TEST(TakeBack, AnAnswerToTheComputersDoubleIsAskedAgain)
+{
+    // With typed dice: Black loads a race White leads by far, rolls 2 1 and
+    // plays; White doubles and Black takes; White rolls 2 1 and plays. At
+    // Black's roll prompt the take is taken back: the question comes again.
+    const std::string book = opening_book_move(predict_opening(SEED)) + "\n";
+    const std::string before_double = book + "6 5\nload\n6 3 0\n12 0 2\n\nroll\n2 1\n12/2 12/1\n";
+    const std::string quit = "q\ny";
+    const played reference = play_script(before_double + "y2 1\n" + quit, dice_source::typed);
+    const played p = play_script(before_double + "y2 1\nundo\ny2 1\n" + quit, dice_source::typed);
+    ASSERT_EQ(p.taken_back.size(), 1u);
+    const table_state& asked = p.taken_back[0].state();
+    EXPECT_TRUE(asked.double_offered);
+    EXPECT_EQ(asked.on_roll, WHITE);
+    EXPECT_EQ(asked.cube_value, 1);
+    EXPECT_EQ(asked, reference.end.state_before(p.taken_back[0].history().size()));
+    EXPECT_EQ(p.end.state(), reference.end.state());
+    EXPECT_EQ(p.end.state().cube_value, 2);
+    EXPECT_EQ(p.record, reference.record);
+    EXPECT_EQ(p.board, reference.board);
 }
 
 TEST(TakeBack, NothingBeforeTheFirstDecision)
