@@ -5,11 +5,16 @@ Plays one game as Black against velk (level 1) in a pseudo-terminal, with
 the record kept (-o): at each move Black types one of the moves the hint
 shows, in turn the first, second and third (so that the game has errors to
 count), rolls at every roll prompt and takes every double. At the game's end
-the review's rows give Black's error rate and the computer's. The record is
+the review's rows give Black's error rate and the computer's, and its
+key r Black's costliest decisions, which are printed too. The record is
 then imported into gnubg (after `set jacoby off` and `set beavers 0`) and
 analysed with `analyse match`; gnubg's error rate per player is printed
-beside velk's, with the ratio. The two should lie within 30 % of each other:
-gnubg's analysis looks deeper (its default 2-ply) than the review's judge.
+beside velk's, with the ratio. The two should lie within 30 % of each other;
+they differ because gnubg's analysis looks deeper (2-ply by default) and
+judges moves by cubeful equity, where the review's judge looks at each
+position alone, moves by cubeless equity; in one game a few large errors,
+a cube decision above all, weigh heavily. Exit status 0 within 30 %, 1
+outside.
 
 usage: review_gnubg.py <path to velk> [SEED_TRIES (1)]
 """
@@ -45,10 +50,9 @@ def play(binary, path):
                                      timeout=120)
             if prompt == "Another game? ":
                 rows = [t.row(r).rstrip() for r in (17, 18, 19)]
-                t.send("n")
-                t.wait_exit()
-                return rows
+                return rows, costliest(t)
             if prompt == "Do you accept? ":
+                t.settle()  # keys typed before the question is asked are dropped
                 t.send("y")
                 t.wait_until(lambda: "Do you accept? Yes" in t.text(), "the take")
                 continue
@@ -65,6 +69,24 @@ def play(binary, path):
             t.send(moves[choice % len(moves)] + "\r")
             choice += 1
             t.wait_until(lambda: not t.waiting_at("Your move: "), "the move", timeout=60)
+
+
+def costliest(t):
+    """The review's costliest decisions (key r), each as its two rows; then
+    the run is ended."""
+    t.send("r")
+    t.wait_until(lambda: t.row(17).startswith("Costly decision 1 of "), "the costliest decision")
+    count = int(re.match(r"Costly decision 1 of (\d)\.", t.row(17)).group(1))
+    shown = []
+    for number in range(1, count + 1):
+        t.wait_until(lambda: t.row(17).startswith("Costly decision %d of " % number), "a costly decision")
+        t.settle(0.1)
+        shown.append(t.row(18).rstrip() + " | " + t.row(19).rstrip())
+        t.send(" ")
+    t.wait_until(lambda: t.row(17).startswith("Your game: "), "the question again")
+    t.send("n")
+    t.wait_exit()
+    return shown
 
 
 def gnubg_rates(record):
@@ -93,10 +115,11 @@ def main():
     gnubg.require_gnubg()
     with tempfile.TemporaryDirectory() as work:
         record = os.path.join(work, "game.mat")
-        rows = play(sys.argv[1], record)
+        rows, costly = play(sys.argv[1], record)
         person, computer = velk_rates(rows)
         white, black, gnubg_line = gnubg_rates(record)
     print("review's rows:", *rows, sep="\n  ")
+    print("the review's costliest decisions:", *costly, sep="\n  ")
     print("gnubg's statistics (White, then Black):\n  " + gnubg_line)
     print("Black (the person): velk %.1f mEMG, gnubg %.1f mEMG, ratio %.2f" % (person, black, person / black))
     if computer is not None:

@@ -53,7 +53,7 @@ void show_game_review(const play_figures& person, const play_figures* opponent)
     put_row(REVIEW_FIRST_ROW + 1, errors);
     std::string last = "r: your costliest decisions";
     if (opponent != nullptr)
-        last = "The computer: " + rate_text(*opponent) + ".  " + last;
+        last = "The computer: " + rate_text(*opponent) + "   " + last;
     put_row(REVIEW_FIRST_ROW + 2, last);
 }
 
