@@ -1,11 +1,15 @@
 // Speed of the coach, each in its worst case: the hint of a roll with the
 // most moves to rank (Black's 1-1 on seven points: over 4,000 candidates,
 // 400 positions for the network), the cube's advice, and the tutor's check
-// of a move on that roll. Each should stay under 5 ms.
+// of a move on that roll. Each should stay under 5 ms. And the review of a
+// game's play, both sides', on the longest of a few games the level-2
+// player plays against the classic one: under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include "engine/table.h"
 #include "player/judge.h"
+#include "player/review.h"
+#include "toolkit/tool_game.h"
 #include "ui/hint.h"
 #include "ui/tutor.h"
 
@@ -58,5 +62,31 @@ void BM_TutorCheckSevenPoints11(benchmark::State& state)
         benchmark::DoNotOptimize(tutor_questions(judge_move_choice(s, m)));
 }
 BENCHMARK(BM_TutorCheckSevenPoints11)->Unit(benchmark::kMicrosecond);
+
+// The longest game of the first twenty of a seed, level 2 against level 1.
+table longest_game()
+{
+    const std::unique_ptr<computer_player> classic = make_player(computer_level::classic);
+    const std::unique_ptr<computer_player> network = make_player(computer_level::network);
+    net_rng dice{29};
+    table longest;
+    for (int game = 0; game < 20; ++game) {
+        table end = tool_game(*network, *classic, dice);
+        if (end.history().size() > longest.history().size())
+            longest = std::move(end);
+    }
+    return longest;
+}
+
+void BM_ReviewOfALongGame(benchmark::State& state)
+{
+    const table end = longest_game();
+    state.counters["actions"] = static_cast<double>(end.history().size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(review_of(end, WHITE));
+        benchmark::DoNotOptimize(review_of(end, BLACK));
+    }
+}
+BENCHMARK(BM_ReviewOfALongGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

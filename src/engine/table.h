@@ -85,6 +85,8 @@ public:
     const table_state& state() const { return now_; }
     const board_array& position() const { return now_.points; }
     const std::vector<table_action>& history() const { return actions_; }
+    // The state just before action k of the history.
+    const table_state& state_before(std::size_t k) const { return before_[k]; }
     bool over() const { return now_.result != GAME_GOES_ON; }
 
     // The game's random stream, drawn from between actions (the dice and

@@ -20,13 +20,19 @@ double_outcome offer_double(table& t, computer_player* answering_player, bool fl
 {
     const table_state& s = t.state();
     const colour_code doubler = s.on_roll;
-    const colour_code answering = opponent(doubler);
     if (const char* why = why_no_double(s)) {
         show_double_refused(doubler, why);
         return double_outcome::refused;
     }
     show_double_offer(doubler);
     t.apply(table_action::of(action_kind::double_offer));
+    return answer_double(t, answering_player, flip, view);
+}
+
+double_outcome answer_double(table& t, computer_player* answering_player, bool flip, run_view& view)
+{
+    const table_state& s = t.state();
+    const colour_code answering = opponent(s.on_roll);
     const bool accepted = answering_player != nullptr
                               ? answering_player->takes_double(s.points, answering, s.cube_value, match_context_of(s))
                               : human_accepts(s, view);

@@ -24,3 +24,7 @@ const char* why_no_double(const table_state& s);
 // moment by the run's pace; a person's answer is the tutor's to question
 // when the run's `view` has it on.
 double_outcome offer_double(table& t, computer_player* answering_player, bool flip, run_view& view);
+
+// The answer to the double already on the table (offered, or offered again
+// after a take-back), as offer_double takes it.
+double_outcome answer_double(table& t, computer_player* answering_player, bool flip, run_view& view);

@@ -11,6 +11,7 @@
 #include "engine/game_codes.h"
 #include "engine/position_id.h"
 #include "game/cube_exchange.h"
+#include "game/take_back.h"
 #include "player/search.h"
 #include "screen/console.h"
 #include "screen/panic.h"
@@ -39,6 +40,7 @@ struct game_state {
     command_buffer turn_line = "";  // the line typed at a prompt, or the computer's move written out
     search_hooks search_watch{};  // the caller's hooks, with the search's display added
     tally_line tally;             // before the second and later games
+    bool taken_back = false;      // the turn starts again after a take-back, which says so below the prompt
 
     bool person_plays() const { return !settings.white_is_computer || !settings.black_is_computer; }
     colour_code on_roll() const { return t.state().on_roll; }
@@ -84,6 +86,25 @@ match_state match_of_game(const run_settings& settings, const run_totals& totals
 turn_context context_of(game_state& g)
 {
     return turn_context{g.turn_line, g.t, g.t.dice(), g.settings.flip_display, g.view.debug_level, g.view.tutor_on, g.view.notes};
+}
+
+// Thrown once a take-back has walked the table back: the turn under way
+// is over, and play goes on from the table as it now stands.
+struct turn_taken_back {};
+
+// The person at the prompt takes back their last decision: the table and
+// the screen go back to it, and the record follows.
+void take_back_asked(game_state& g)
+{
+    if (!take_back(g.t, g.on_roll())) {
+        show_nothing_to_take_back();
+        return;
+    }
+    g.message_column = show_taken_back(g.now(), g.settings.flip_display, g.tally, g.view.debug_level, g.view.notes);
+    g.taken_back = true;
+    if (g.hooks.taken_back)
+        g.hooks.taken_back(g.t);
+    throw turn_taken_back{};
 }
 
 // Both sides roll one die, again and again while they are equal; the higher
@@ -173,6 +194,9 @@ command_result human_command(game_state& g)
         g.turn_line[0] = '\0';
         return command_result::go_on;
     }
+    case command_result::take_back:
+        take_back_asked(g);
+        return command_result::ask_again;
     case command_result::loaded:
         if (context.loaded != g.t.position()) {
             g.t.set_position(context.loaded, g.on_roll());
@@ -224,7 +248,9 @@ void tell_cube_actions(const game_state& g, std::size_t from)
 bool before_roll(game_state& g)
 {
     const std::size_t from = g.t.history().size();
-    if (g.computer_has(g.on_roll()))
+    if (g.now().double_offered)  // asked again after a take-back
+        answer_double(g.t, g.player(opponent(g.on_roll())), g.settings.flip_display, g.view);
+    else if (g.computer_has(g.on_roll()))
         computer_cube_decision(g);
     else
         roll_prompt(g);
@@ -261,6 +287,8 @@ std::optional<checker_move> human_move(game_state& g)
         const move_prompt_result word = do_move_prompt_command(context);
         if (word == move_prompt_result::quit)
             return std::nullopt;
+        if (word == move_prompt_result::take_back)
+            take_back_asked(g);
         if (word == move_prompt_result::a_move &&
             read_move(s.points, s.on_roll, s.die1, s.die2, g.turn_line, g.required_count, m, g.view.debug_level) &&
             tutor_allows_move(s, m, g.view))
@@ -285,6 +313,8 @@ bool play_turn(game_state& g)
     const colour_code side = g.on_roll();
     g.view.pace.start_turn(g.person_plays(), g.computer_has(side));
     clear_below_prompt(g.tally);
+    if (std::exchange(g.taken_back, false))
+        show_taken_back_notice();
     if (!can_enter(g.t.position(), side)) {
         announce_shut_out(side);
         g.t.apply(table_action::rolled(0, 0, g.t.dice()));
@@ -292,7 +322,7 @@ bool play_turn(game_state& g)
         tell(g.hooks.shut_out, shut_out_event{side});
         return true;
     }
-    if (!g.now().first_turn) {
+    if (g.now().die1 == 0) {  // not yet rolled: the opening roll, or a take-back to the move, rolled it
         if (!before_roll(g))
             return false;
         roll(g);
@@ -358,7 +388,12 @@ table play_turns(game_state& g)
 {
     for (;;) {
         const colour_code side = g.on_roll();
-        const bool went_on = play_turn(g);
+        bool went_on = false;
+        try {
+            went_on = play_turn(g);
+        } catch (const turn_taken_back&) {
+            continue;
+        }
         if (went_on && g.computer_has(side))
             g.view.pace.hold(pace_moment::turn_end);
         if (went_on && g.hooks.turn_ended)
@@ -376,7 +411,7 @@ table play_from(const run_settings& settings, const run_totals& totals, random_s
                 const die_source* supplied_die, run_view& view)
 {
     const match_state match = match_of_game(settings, totals);
-    game_state g{settings, hooks, supplied_die, view, table(match, dice), 0, 0, "", {}, tally_of(totals)};
+    game_state g{settings, hooks, supplied_die, view, table(match, dice), 0, 0, "", {}, tally_of(totals), false};
     tell(hooks.game_started, game_start_event{match.score[code_of(WHITE)], match.score[code_of(BLACK)],
                                               match.length > 0 && match.games == 0});
     g.search_watch = hooks.search;
@@ -432,7 +467,7 @@ table play_on(const run_settings& settings, const run_totals& totals, table resu
     run_view unwatched;
     resumed.dice() = dice;
     game_state g{settings, hooks, nullptr, view != nullptr ? *view : unwatched, std::move(resumed), 0, 0, "", {},
-                 tally_of(totals)};
+                 tally_of(totals), false};
     g.search_watch = hooks.search;
     g.view.notes.help = g.person_plays();
     const bool flip = settings.flip_display;

@@ -8,6 +8,7 @@
 #include "engine/match_state.h"
 #include "engine/table.h"
 #include "game/options.h"
+#include "game/play_review.h"
 #include "game/record.h"
 #include "player/search.h"
 #include "ui/settings.h"
@@ -21,6 +22,7 @@ struct run_totals {
     std::int32_t matches_played = 0;  // matches finished
     std::int32_t white_matches = 0;   // matches won
     std::int32_t black_matches = 0;
+    run_review review{};  // the person's play, judged game by game
 };
 
 // What a tool sees of the games as they are played (checks, records). Each
@@ -38,6 +40,7 @@ struct game_hooks {
     std::function<void(const answer_event&)> answered;
     std::function<void(const load_event&)> loaded;        // "load" changed the position
     std::function<void(const win_event&)> won;            // the game scored and counted (play_one_game)
+    std::function<void(const table&)> taken_back;  // a take-back walked the table back: what stands is its history
 };
 
 // Thrown by a hook to end the run at once (the record cannot be written);

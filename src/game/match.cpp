@@ -58,7 +58,7 @@ const char* score_game(const table_state& end, run_totals& totals)
 }
 
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
-                          const game_hooks& hooks, run_view* view, std::optional<table> resumed)
+                          const game_hooks& hooks, run_view* view, std::optional<table> resumed, table* ended)
 {
     const table end = resumed ? play_on(settings, totals, std::move(*resumed), dice, hooks, view)
                               : play(settings, totals, dice, hooks, view);
@@ -72,6 +72,8 @@ const char* play_one_game(const run_settings& settings, run_totals& totals, rand
     show_game_worth(winner_of(end.state().result), end.state().points_won);
     if (hooks.won)
         hooks.won(win_event{winner_of(end.state().result), end.state().points_won});
+    if (ended != nullptr)
+        *ended = end;
     return message;
 }
 
@@ -142,8 +144,11 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
     for (;;) {
         view.notes.match = totals.match;
         show_notes(view.notes);
-        const char* message = play_one_game(settings, totals, dice, hooks, &view, std::exchange(resumed, std::nullopt));
+        table end;
+        const char* message =
+            play_one_game(settings, totals, dice, hooks, &view, std::exchange(resumed, std::nullopt), &end);
         const bool match_ended = match_over(totals.match);
+        const game_review reviewed = totals.review.on ? review_game(totals.review, end) : game_review{};
         if (match_ended)
             show_match_result(totals.match);
         put_text(RESULT_ROW, 0, message, ATTR_TEXT);
@@ -157,7 +162,13 @@ void match_loop(const run_settings& settings, run_totals& totals, const game_hoo
             if (questions_unseen())
                 return;
             view.pace.drop_keys_typed_ahead();  // typed during the game's last turn, before the question
-            const int key = get_key();
+            int key = get_key();
+            while (review_asked(totals.review, key, reviewed, end, settings.flip_display, view.notes)) {
+                if (match_ended)
+                    show_match_result(totals.match);
+                put_text(RESULT_ROW, 0, message, ATTR_TEXT);
+                key = get_key();
+            }
             if (key != 'Y' && key != 'y')
                 return;
         }
@@ -177,6 +188,7 @@ run_totals run_match(const command_options& options, const game_hooks& hooks)
         if (hooks.run_started)
             hooks.run_started(settings);
         run_view view{pacer(options.paced), options.debug_level, options.tutor, side_notes{}};
+        totals.review = review_for(settings, options.level);
         match_loop(settings, totals, hooks, view);
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way does not count.
@@ -191,8 +203,11 @@ int end_run(const run_totals& totals)
     clear_screen();
     console_present(true);
     console_shutdown();
+    std::string review = totals.games_played > 0 ? review_summary(totals.review) : "";
+    if (!review.empty())
+        review += "\n";
     const std::string matches = totals.match.length > 0 ? match_summary_line(totals) + "\n" : "";
-    const int written = std::printf("%s%s\n", matches.c_str(), summary_line(totals).c_str());
+    const int written = std::printf("%s%s%s\n", review.c_str(), matches.c_str(), summary_line(totals).c_str());
     if (written < 0 || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "velk: cannot write the summary: %s\n", std::strerror(errno));
         return 1;

@@ -16,10 +16,11 @@ const char* score_game(const table_state& end, run_totals& totals);
 // Plays one game with the run's settings and its random stream, scores it,
 // counts it, shows beside the board what it was worth (and the match's new
 // score), and returns its end message. A game read back from a record goes
-// on from its table (`resumed`) instead of starting anew.
+// on from its table (`resumed`) instead of starting anew; the table at the
+// game's end goes to `ended` when given.
 const char* play_one_game(const run_settings& settings, run_totals& totals, random_stream& dice,
                           const game_hooks& hooks = {}, run_view* view = nullptr,
-                          std::optional<table> resumed = std::nullopt);
+                          std::optional<table> resumed = std::nullopt, table* ended = nullptr);
 
 // Plays games until the run ends: after a counted batch (of games, or of
 // matches), or after any game of an interactive run, a key other than Y ends
@@ -47,6 +48,6 @@ run_totals run_match(const command_options& options, const game_hooks& hooks = {
 
 // Ends the run: clears the screen, restores the terminal and writes the
 // summary line with the totals (after the line of the matches, in a run of
-// matches). Returns the exit status: 0, or 1 when the
+// matches; with the person's review of the run before them). Returns the exit status: 0, or 1 when the
 // summary could not be written (said on standard error).
 int end_run(const run_totals& totals);

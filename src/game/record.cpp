@@ -3,26 +3,15 @@
 #include "game/record.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 #include "engine/game_codes.h"
+#include "ui/formatted.h"
 
 namespace {
 
 constexpr int SHUT_OUT_DIE = 6;
 constexpr int OFF = 0;
-
-std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatted(const char* format, ...)
-{
-    char text[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
-}
 
 // The board point of a side's own point (1 to 24, its bar 25), and back:
 // the same mirror both ways.
@@ -97,6 +86,8 @@ std::string match_length_line(int match_length) { return formatted(" %d point ma
 void record_event(game_record& g, int number, const game_start_event& e)
 {
     g = game_record{};
+    g.number = number;
+    g.start = e;
     const std::string white = formatted("White : %d", e.white_points);
     g.text = formatted(" Game %d\n %-31sBlack : %d\n", number, white.c_str(), e.black_points);
 }

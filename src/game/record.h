@@ -72,6 +72,8 @@ struct game_record {
     bool finished = false;
     bool has_turns = false;
     opening_roll_event opening{WHITE, 0, 0};  // no dice until the opening roll is told
+    int number = 0;              // the game's number in its file
+    game_start_event start{0, 0};  // how the game began, to begin it again after a take-back
 };
 
 // The comment lines that open a match file (the date as YYYY.MM.DD, and who

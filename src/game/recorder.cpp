@@ -8,6 +8,7 @@
 
 #include "game/record_history.h"
 #include "game/record_signal.h"
+#include "game/take_back.h"
 #include "screen/ending_signal.h"
 
 namespace {
@@ -135,27 +136,46 @@ void resume_recording(run_recorder& r, const record_file& file, int games, const
     keep_game_ready(r);
 }
 
-game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after)
+namespace {
+
+// The hooks that write each event of a game into `game`, `after` called
+// once each has gone in.
+game_hooks event_hooks(game_record& game, const std::function<void(record_step)>& after)
 {
     game_hooks hooks;
-    hooks.game_started = [&game, &games, after](const game_start_event& e) {
-        record_event(game, ++games, e);
-        after(record_step::game_begun);
-    };
     hooks.opening_rolled = into<opening_roll_event>(game, after);
     hooks.rolled = into<roll_event>(game, after);
     hooks.shut_out = into<shut_out_event>(game, after);
     hooks.doubled = into<double_event>(game, after);
     hooks.answered = into<answer_event>(game, after);
     hooks.loaded = into<load_event>(game, after);
+    return hooks;
+}
+
+}  // namespace
+
+game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after)
+{
+    game_hooks hooks = event_hooks(game, after);
+    hooks.game_started = [&game, &games, after](const game_start_event& e) {
+        record_event(game, ++games, e);
+        after(record_step::game_begun);
+    };
     hooks.won = into<win_event>(game, after, record_step::game_ended);
+    // After a take-back the game is written again from its start, its
+    // events told from the table's history as they were.
+    hooks.taken_back = [&game, after](const table& t) {
+        record_event(game, game.number, game.start);
+        tell_history(t, event_hooks(game, [](record_step) {}));
+        after(record_step::rewritten);
+    };
     return hooks;
 }
 
 game_hooks recording_hooks(run_recorder& r)
 {
     game_hooks hooks = game_text_hooks(r.game, r.games, [&r](record_step step) {
-        if (step == record_step::game_begun)
+        if (step == record_step::game_begun || step == record_step::rewritten)
             record_game_start(r);
         else
             keep_game_ready(r);

@@ -42,7 +42,8 @@ void resume_recording(run_recorder& r, const record_file& file, int games, const
 
 // What has just gone into a game's record: the start of a game, an event
 // of it, or its end (its win).
-enum class record_step { game_begun, event, game_ended };
+// A take-back has the game's record written again from what stands.
+enum class record_step { game_begun, event, game_ended, rewritten };
 
 // The hooks that write the games of a run into `game`, numbering them in
 // `games` (from 1), each event as it is told; `after` is called once each

@@ -144,6 +144,7 @@ run_totals run_resumed(const command_options& options, resumed_session& s, const
                 totals.match = match_state{.length = totals.match.length};
         }
         run_view view{pacer(options.paced), options.debug_level, options.tutor, side_notes{}};
+        totals.review = review_for(settings, options.level);
         match_loop(settings, totals, hooks, view, std::move(s.unfinished));
     } catch (const end_of_input&) {
         // The games counted so far stand; the one under way goes to the record.

@@ -214,6 +214,14 @@ void show_checkers(const board_array& from, const board_array& to, bool flip, in
     show_pip_counts(to);
 }
 
+void show_board_anew(const board_array& b, cube_owner_code owner, int cube_value, bool flip, int debug_level,
+                     const side_notes& notes)
+{
+    draw_board(flip, b, notes);
+    show_checkers(board_array{}, b, flip, debug_level);
+    draw_cube(owner, cube_value, flip);
+}
+
 void show_set_up_position(bool flip, int debug_level)
 {
     board_array shown{};

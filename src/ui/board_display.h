@@ -41,6 +41,11 @@ void show_move(const board_array& before, const checker_move& m, bool flip, pace
 // a position being typed in, and back.
 void show_checkers(const board_array& from, const board_array& to, bool flip, int debug_level);
 
+// Draws the board anew with the checkers of `b` and the cube, the dice
+// boxes empty: for a position loaded, or a game taken back.
+void show_board_anew(const board_array& b, cube_owner_code owner, int cube_value, bool flip, int debug_level,
+                     const side_notes& notes);
+
 // Lays out the starting position on an empty board, drawing each checker as
 // it is placed.
 void show_set_up_position(bool flip, int debug_level);

@@ -38,6 +38,8 @@ command_result quit_dialogue(turn_context& c)
 
 command_result offer(turn_context&) { return command_result::double_offered; }
 
+command_result take_back_asked(turn_context&) { return command_result::take_back; }
+
 command_result cycle_debug(turn_context& c)
 {
     c.debug_level = (c.debug_level + 1) % 4;
@@ -204,9 +206,8 @@ enum class load_end { cancelled, loaded, refused };
 // no longer apply), the checkers, the cube.
 void draw_anew(const turn_context& c, const board_array& loaded)
 {
-    draw_board(c.flip_display, loaded, c.notes);
-    show_checkers(board_array{}, loaded, c.flip_display, c.debug_level);
-    draw_cube(c.game.state().cube_owner, c.game.state().cube_value, c.flip_display);
+    show_board_anew(loaded, c.game.state().cube_owner, c.game.state().cube_value, c.flip_display, c.debug_level,
+                    c.notes);
 }
 
 // Reads lines up to an ID that is taken or an empty line. A line that is
@@ -372,6 +373,8 @@ const command_entry commands[] = {
     {"?", match::whole, roll_prompt_help},
     {"hint", match::whole, cube_hint},
     {"tutor", match::whole, toggle_tutor},
+    {"undo", match::whole, take_back_asked},
+    {"back", match::whole, take_back_asked},
 };
 
 bool matches(const command_entry& entry, const char* text)
@@ -418,6 +421,8 @@ const command_entry move_prompt_commands[] = {
     {"hint", match::whole, move_prompt_hint},
     {"id", match::whole, move_prompt_ids},
     {"tutor", match::whole, toggle_tutor},
+    {"undo", match::whole, take_back_asked},
+    {"back", match::whole, take_back_asked},
 };
 
 }  // namespace
@@ -428,8 +433,12 @@ move_prompt_result do_move_prompt_command(turn_context& c)
     std::snprintf(word, sizeof word, "%s", c.typed_line);
     ascii_lower_in_place(word);
     for (const command_entry& entry : move_prompt_commands) {
-        if (matches(entry, word))
-            return entry.handler(c) == command_result::quit ? move_prompt_result::quit : move_prompt_result::done;
+        if (matches(entry, word)) {
+            const command_result result = entry.handler(c);
+            if (result == command_result::quit)
+                return move_prompt_result::quit;
+            return result == command_result::take_back ? move_prompt_result::take_back : move_prompt_result::done;
+        }
     }
     return move_prompt_result::a_move;
 }

@@ -1,6 +1,6 @@
 // The commands typed at the two prompts: at the roll prompt roll, quit,
-// double, help, the cube hint, the tutor's switch and the debugging
-// commands; at the move prompt those words that are not a move.
+// double, help, the cube hint, the tutor's switch, the take-back and the
+// debugging commands; at the move prompt those words that are not a move.
 #pragma once
 
 #include "engine/board.h"
@@ -32,6 +32,7 @@ enum class command_result {
     quit,            // the side on roll gives the game up (it said so at the quit question)
     double_offered,  // the side on roll offers a double
     loaded,          // a position was typed in: `loaded` holds it, drawn on the board; the game takes it
+    take_back,       // undo or back: the person takes back their last decision
 };
 
 // Carries out the command in typed_line (matched without regard to case;
@@ -45,6 +46,7 @@ enum class move_prompt_result {
     a_move,      // not a word of the move prompt: the text is a move
     done,        // a command was carried out: show the prompt again
     quit,        // the side on roll gives the game up
+    take_back,   // undo or back: the person takes back their last decision
 };
 
 // The words understood at "Your move: " besides a move, matched without
@@ -52,5 +54,5 @@ enum class move_prompt_result {
 // dialogue, a double is refused (it comes before the roll), help or ?
 // shows the help, hint shows the judge's best moves for the roll with their
 // equities, id shows the position's IDs with the dice of the turn, tutor
-// turns the tutor on or off.
+// turns the tutor on or off, undo or back asks for a take-back.
 move_prompt_result do_move_prompt_command(turn_context& context);

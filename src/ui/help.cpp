@@ -11,20 +11,20 @@ using help_rows = const char* const[SHOWN_ROWS];
 // 12, 17 and 19 moving up, White on 24, 13, 8 and 6 moving down.
 constexpr help_rows roll_help[2] = {
     {"Enter or roll: roll. d or double: offer the cube. q or quit: give up. id: IDs.",
-     "hint: advice. tutor: on/off. help or ?: this. Tests: load dump debug forceroll",
-     "Then 13/5 moves your checker on 13 by 5, to 8. velk -L 2: a stronger computer."},
+     "hint: advice. tutor: on/off. undo or back: take back. help or ?: this. Tests:",
+     "load dump debug forceroll. 13/5 moves your checker on 13 by 5, to 8. velk -L 2"},
     {"Enter or roll: roll. d or double: offer the cube. q or quit: give up. id: IDs.",
-     "hint: advice. tutor: on/off. help or ?: this. Tests: load dump debug forceroll",
-     "Then 12/5 moves your checker on 12 by 5, to 17. velk -L 2: a stronger computer."},
+     "hint: advice. tutor: on/off. undo or back: take back. help or ?: this. Tests:",
+     "load dump debug forceroll. 12/5 moves your checker on 12 by 5, to 17. velk -L 2"},
 };
 
 constexpr help_rows move_help[2] = {
     {"A move names each checker's start point and die, not where it lands:",
      "13/5 13/4 moves two checkers from 13 (to 8 and 9); 24/6/5 moves one twice;",
-     "b/3 enters from the bar; 3/3 bears off. hint, tutor, id, q or quit, help or ?."},
+     "b/3 enters (bar), 3/3 bears off. hint, tutor, undo, id, q or quit, help or ?."},
     {"A move names each checker's start point and die, not where it lands:",
      "12/5 12/4 moves two checkers from 12 (to 17 and 16); 1/6/5 moves one twice;",
-     "b/3 enters from the bar; 22/3 bears off. hint, tutor, id, q or quit, help or ?."},
+     "b/3 enters (bar), 22/3 bears off. hint, tutor, undo, id, q or quit, help or ?."},
 };
 
 }  // namespace

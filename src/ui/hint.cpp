@@ -49,6 +49,20 @@ const char* advice_name(cube_advice advice)
     }
 }
 
+const char* choice_name(cube_choice choice)
+{
+    switch (choice) {
+    case cube_choice::double_it:
+        return "Double";
+    case cube_choice::take:
+        return "Take";
+    case cube_choice::pass:
+        return "Pass";
+    default:
+        return "No double";
+    }
+}
+
 const char* mark_name(error_mark mark)
 {
     switch (mark) {

@@ -30,5 +30,6 @@ const char* why_no_double_advice(const table_state& s);
 // The texts the coach's rows are made of.
 const char* advice_name(cube_advice advice);  // "No double", "Double, take", ...
 const char* mark_name(error_mark mark);       // "doubtful", "bad", "very bad"
+const char* choice_name(cube_choice choice);  // "No double", "Double", "Take", "Pass"
 std::string equity_text(float equity);        // "+0.123", "-1.000"
 std::string chances_text(const net_outputs& o);  // "win 55.1 %, gammon 14.2 % / 9.8 %"

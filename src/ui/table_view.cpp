@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "ui/board_display.h"
+#include "ui/cube_dialogue.h"
+#include "ui/dice.h"
 #include "ui/help.h"
 #include "ui/layout.h"
 #include "ui/pace.h"
@@ -92,3 +94,33 @@ void announce_move(colour_code side, int column, const char* move)
     std::snprintf(message, sizeof message, " and moves %s", move);
     put_text(message_row(side), column, message, ATTR_TEXT);
 }
+
+int show_taken_back(const table_state& s, bool flip, const tally_line& tally, int debug_level, const side_notes& notes)
+{
+    show_board_anew(s.points, s.cube_owner, s.cube_value, flip, debug_level, notes);
+    int column = 0;
+    if (s.die1 != 0) {
+        // The faces' orientations are not kept: the dice show upright.
+        show_face(1, die_face{s.die1, 0});
+        show_face(0, die_face{s.die2, 0});
+        column = s.first_turn ? announce_start(s.on_roll, s.die1, s.die2) : announce_roll(s.on_roll, s.die1, s.die2);
+    }
+    if (s.double_offered)
+        show_double_offer(s.on_roll);
+    clear_below_prompt(tally);
+    return column;
+}
+
+namespace {
+
+void show_below_prompt(const char* notice)
+{
+    clear_shown_rows();
+    put_text(SHOWN_FIRST_ROW, 0, notice, ATTR_TEXT);
+}
+
+}  // namespace
+
+void show_taken_back_notice() { show_below_prompt("Taken back."); }
+
+void show_nothing_to_take_back() { show_below_prompt("Nothing to take back."); }

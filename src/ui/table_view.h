@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/board.h"
+#include "engine/table.h"
 #include "screen/console.h"
 #include "ui/command_buffer.h"
 #include "ui/pace.h"
@@ -52,3 +53,13 @@ void announce_shut_out(colour_code side);
 // the computer's move " and moves 13/5 13/4".
 void announce_no_move(colour_code side, int column);
 void announce_move(colour_code side, int column, const char* move);
+
+// The table as a take-back left it: the board drawn anew with its checkers,
+// the cube and the pips; the dice of the turn, if rolled, in their boxes and
+// announced (answers the announcement's length, as announce_roll); a
+// double waiting for its answer asked again; the tally.
+int show_taken_back(const table_state& s, bool flip, const tally_line& tally, int debug_level, const side_notes& notes);
+
+// "Taken back." and "Nothing to take back." below the prompt.
+void show_taken_back_notice();
+void show_nothing_to_take_back();

@@ -14,20 +14,6 @@ namespace {
 
 std::string with_equity(const std::string& choice, float equity) { return choice + " (" + equity_text(equity) + ")"; }
 
-const char* choice_name(cube_choice choice)
-{
-    switch (choice) {
-    case cube_choice::double_it:
-        return "Double";
-    case cube_choice::take:
-        return "Take";
-    case cube_choice::pass:
-        return "Pass";
-    default:
-        return "No double";
-    }
-}
-
 tutor_verdict verdict_of(float best, float yours, const std::string& best_text, const std::string& your_text)
 {
     tutor_verdict v;

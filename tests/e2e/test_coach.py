@@ -1,6 +1,7 @@
 """The coach at 80 x 24: the hint's three moves with their figures and a move
 typed from it, the cube's advice before the roll, the advice key at the
-double's question, and the tutor's question for a move and a cube decision."""
+double's question, the tutor's question for a move and a cube decision, and
+the review of the person's play after a game."""
 
 import os
 import re
@@ -8,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import vt  # noqa: E402
-from test_table import START, command, load, roll, shown_rows  # noqa: E402
+from test_table import START, command, load, picture, roll, shown_rows  # noqa: E402
 
 # A race: Black (on roll) with two checkers on each home point (42 pips),
 # White with two on each of its points 2 to 6 and one on its 9 (49).
@@ -111,12 +112,17 @@ def test_the_tutor_questions_a_bad_move(binary):
         assert t.wait_exit() == ("exit", 0)
 
 
+def doubled_in_a_race(t):
+    """Black, well behind in a race, plays 1 1; White doubles."""
+    load(t, RACE_WHITE_AHEAD)
+    roll(t, "1 1")
+    t.send("16/1/1/1/1\r")
+    t.wait_for("White doubles. Do you accept? ", timeout=20)
+
+
 def test_advice_at_the_doubles_question(binary):
     with game(binary, ["-L", "2"]) as t:
-        load(t, RACE_WHITE_AHEAD)
-        roll(t, "1 1")
-        t.send("16/1/1/1/1\r")
-        t.wait_for("White doubles. Do you accept? ", timeout=20)
+        doubled_in_a_race(t)
         t.send("h")
         t.wait_until(lambda: shown_rows(t)[0].startswith("Advice: "), "the advice")
         rows = shown_rows(t)
@@ -125,9 +131,46 @@ def test_advice_at_the_doubles_question(binary):
         assert t.row(18).rstrip() == "White doubles. Do you accept?", "the question stands"
         t.send("n")
         t.wait_for("Another game? ")
-        assert t.row(18).startswith("White doubles. Do you accept? No."), t.text()
+        # The pass ends the game: its worth beside the board, the review above the question.
+        assert t.row(17).rstrip().endswith("White won 1 point"), t.text()
+        assert t.row(18).startswith("Errors: ") and t.row(19).rstrip() == "r: your costliest decisions", t.text()
         t.send("n")
         assert t.wait_exit() == ("exit", 0)
+
+
+def test_the_review_after_a_game_and_its_costliest_decisions(binary):
+    """White doubles a race Black should take; Black passes. The review shows
+    the pass among Black's costly decisions, and the run's summary adds
+    Black's figures."""
+    with game(binary, ["-L", "2"]) as t:
+        doubled_in_a_race(t)
+        t.send("n")
+        t.wait_for("Another game? ")
+        counted = re.match(r"Your game: (\d+) moves \((\d+) unforced\), (\d+) cube decisions\.", t.row(17))
+        assert counted and int(counted.group(3)) >= 1, t.text()
+        assert re.match(r"Errors: \d+ doubtful, \d+ bad, \d+ very bad\. Per decision: [\d.]+ mEMG, ", t.row(18)), \
+            t.text()
+        assert t.row(19).rstrip() == "r: your costliest decisions", t.text()
+        board = picture(t)
+        t.send("r")
+        t.wait_until(lambda: t.row(17).startswith("Costly decision 1 of "), "the costliest decision")
+        count = int(re.match(r"Costly decision 1 of (\d)\.", t.row(17)).group(1))
+        seen = []
+        for number in range(1, count + 1):
+            t.wait_until(lambda: t.row(17).startswith("Costly decision %d of %d." % (number, count)), "decision")
+            seen.append((t.row(18).rstrip(), t.row(19).rstrip()))
+            assert re.match(r"Best: .+\. Yours gave away \d\.\d{3} \(", t.row(19)), t.text()
+            t.send(" ")
+        t.wait_until(lambda: t.row(17).startswith("Your game: "), "the game's end again")
+        assert 1 <= len(seen) <= 3, seen
+        assert ("White doubles: your choice, Pass", "Best: Take.") in \
+            [(what, best[:len("Best: Take.")]) for what, best in seen], seen
+        t.wait_for("White wins. Another game? ")
+        assert picture(t) == board, "the game's end shown again"
+        t.send("n")
+        assert t.wait_exit() == ("exit", 0)
+        assert re.search(r"Your play: \d+ moves \(\d+ unforced\), \d+ cube decisions; \d+ doubtful, "
+                         r"\d+ bad, \d+ very bad; [\d.]+ mEMG, [A-Za-z! ]+\r?\nPlayed 1 game", t.raw.decode()), t.text()
 
 
 if __name__ == "__main__":

@@ -374,6 +374,58 @@ def test_a_game_nobody_could_see_is_refused(binary):
     assert (status, err) == (0, "") and out.endswith("Played 0 game(s), white wins 0, black wins 0\n"), (status, out)
 
 
+def picture(t):
+    """The board, the cube and the pip counts, without the dice boxes."""
+    return t.screen.display[:2] + [row[:63] for row in t.screen.display[2:17]]
+
+
+def take_back(t, prompt):
+    command(t, "undo", prompt)
+    assert t.row(21).rstrip() == "Taken back.", t.text()
+
+
+def best_move(t):
+    """The first move the hint shows at the move prompt."""
+    command(t, "hint", "Your move: ")
+    found = re.match(r"1\. (\S+(?: \S+)*?) +[+-]\d\.\d{3}", t.row(21))
+    assert found, t.text()
+    return found.group(1)
+
+
+def test_take_backs_at_80x24(binary):
+    """A game as Black with typed dice: the roll taken back at the move
+    prompt, then the move and the computer's reply at the next roll prompt,
+    each made again; the screen as it was at each."""
+    with vt.Term(binary, ["-R"], rows=24) as t:
+        vt.reach_roll_prompt(t)
+        at_roll = picture(t)
+        roll(t, "6 5")
+        take_back(t, "Return to roll: ")
+        assert picture(t) == at_roll, "the board as it was before the roll"
+        roll(t, "6 5")
+        at_move, rolled = picture(t), t.row(19)
+        move = best_move(t)
+        t.send(move + "\r")
+        computer_turn(t, "3 1")
+        t.settle()
+        after_reply = picture(t)
+        take_back(t, "Your move: ")
+        assert picture(t) == at_move, "the board as it was before the move"
+        assert t.row(19) == rolled and rolled.startswith("Black rolls a 6 and a 5"), t.text()
+        t.send(move + "\r")
+        computer_turn(t, "3 1")
+        t.settle()
+        assert picture(t) == after_reply, "the move and the reply made again"
+        vt.quit_as_black(t)
+
+    # Before the first decision of the game there is nothing to take back.
+    with vt.Term(binary, ["-R"], rows=24) as t:
+        first = vt.start_human_game(t, "b")
+        command(t, "back", first)
+        assert t.row(21).rstrip() == "Nothing to take back.", t.text()
+        vt.quit_as_black(t)
+
+
 def test_self_play_on_a_terminal_that_cannot_show_it(binary):
     for term in ("dumb", "", "no-such-terminal"):
         with vt.Term(binary, ["-G", "3"], term=term) as t:

@@ -148,8 +148,8 @@ TEST_F(Command, HelpAtTheRollPromptForEitherColour)
             g.state.on_roll = colour;
             EXPECT_EQ(g.command(word), ask_again);
             const std::string help = shown_rows();
-            for (const char* command : {"roll", "double", "quit", "help or ?", "hint", "tutor", "id", "load", "dump",
-                                        "debug", "forceroll", "velk -L 2"})
+            for (const char* command : {"roll", "double", "quit", "help or ?", "hint", "tutor", "undo or back", "id",
+                                        "load", "dump", "debug", "forceroll", "velk -L 2"})
                 EXPECT_NE(help.find(command), std::string::npos) << command;
             // The example moves a checker the side has at the start, its own way.
             EXPECT_NE(help.find(colour == BLACK ? "12/5 moves your checker on 12 by 5, to 17"
@@ -251,7 +251,7 @@ TEST_F(Command, MoveHelpShowsTheNotationForEitherColour)
         };
         for (const char* text : expected[colour == BLACK ? 1 : 0])
             EXPECT_NE(help.find(text), std::string::npos) << text << " in\n" << help;
-        for (const char* command : {"hint", "tutor", "id", "q or quit", "help or ?"})
+        for (const char* command : {"hint", "tutor", "undo", "id", "q or quit", "help or ?"})
             EXPECT_NE(help.find(command), std::string::npos) << command;
     }
 }
@@ -288,6 +288,30 @@ TEST_F(Command, DoubleWordsNameTheOffer)
         EXPECT_TRUE(same_screen_except(screen_before, -1));
         EXPECT_EQ(scripted_input_left(), 1u);
         EXPECT_EQ(g.debug_level, 0);
+    }
+}
+
+// The words of a take-back name it at either prompt and do nothing else:
+// the game walks its table back. "backgammon" or "b/3" is no take-back.
+TEST_F(Command, TakeBackWordsNameTheTakeBack)
+{
+    for (const char* word : {"undo", "back", "UNDO", "Back"}) {
+        SCOPED_TRACE(word);
+        fresh_console();
+        show_position(starting_board());
+        const screen_model screen_before = screen();
+        g = lent_turn{};
+        EXPECT_EQ(g.command(word), command_result::take_back);
+        EXPECT_EQ(g.move_prompt(word), move_prompt_result::take_back);
+        EXPECT_TRUE(same_screen_except(screen_before, -1));
+        EXPECT_EQ(g.state.dice.state, lent_turn{}.state.dice.state);
+    }
+    for (const char* text : {"backgammon", "b/3"}) {
+        SCOPED_TRACE(text);
+        fresh_console();
+        g = lent_turn{};
+        EXPECT_NE(g.command(text), command_result::take_back);
+        EXPECT_EQ(g.move_prompt(text), move_prompt_result::a_move);
     }
 }
 
