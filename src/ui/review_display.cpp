@@ -24,6 +24,16 @@ void put_row(int row, const std::string& text)
 
 int marked(const play_figures& f, error_mark mark) { return f.marks[static_cast<std::size_t>(mark)]; }
 
+// "1 move", "2 moves".
+std::string counted(int n, const char* thing) { return formatted("%d %s%s", n, thing, n == 1 ? "" : "s"); }
+
+// "40 moves (33 unforced), 1 cube decision"
+std::string decisions_text(const play_figures& f)
+{
+    return counted(f.moves, "move") + formatted(" (%d unforced), ", f.unforced_moves) +
+           counted(f.cube_decisions, "cube decision");
+}
+
 }  // namespace
 
 std::string rate_text(const play_figures& f)
@@ -35,18 +45,16 @@ std::string rate_text(const play_figures& f)
 
 std::string figures_line(const char* whose, const play_figures& f)
 {
-    return formatted("%s: %d moves (%d unforced), %d cube decisions; %d doubtful, %d bad, %d very bad; %s", whose,
-                     f.moves, f.unforced_moves, f.cube_decisions, marked(f, error_mark::doubtful),
-                     marked(f, error_mark::bad), marked(f, error_mark::very_bad), rate_text(f).c_str());
+    return formatted("%s: %s; %d doubtful, %d bad, %d very bad; %s", whose, decisions_text(f).c_str(),
+                     marked(f, error_mark::doubtful), marked(f, error_mark::bad), marked(f, error_mark::very_bad),
+                     rate_text(f).c_str());
 }
 
 void show_game_review(const play_figures& person, const play_figures* opponent)
 {
-    std::string counted =
-        formatted("Your game: %d moves (%d unforced), %d cube decisions.", person.moves, person.unforced_moves,
-                  person.cube_decisions);
-    counted.resize(REVIEW_TEXT_WIDTH, ' ');  // the game's worth stays beside it
-    put_text(REVIEW_FIRST_ROW, 0, counted.c_str(), ATTR_TEXT);
+    std::string game = "Your game: " + decisions_text(person) + ".";
+    game.resize(REVIEW_TEXT_WIDTH, ' ');  // the game's worth stays beside it
+    put_text(REVIEW_FIRST_ROW, 0, game.c_str(), ATTR_TEXT);
     std::string errors = formatted("Errors: %d doubtful, %d bad, %d very bad. Per decision: %s",
                                    marked(person, error_mark::doubtful), marked(person, error_mark::bad),
                                    marked(person, error_mark::very_bad), rate_text(person).c_str());

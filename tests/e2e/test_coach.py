@@ -146,7 +146,7 @@ def test_the_review_after_a_game_and_its_costliest_decisions(binary):
         doubled_in_a_race(t)
         t.send("n")
         t.wait_for("Another game? ")
-        counted = re.match(r"Your game: (\d+) moves \((\d+) unforced\), (\d+) cube decisions\.", t.row(17))
+        counted = re.match(r"Your game: (\d+) moves? \((\d+) unforced\), (\d+) cube decisions?\.", t.row(17))
         assert counted and int(counted.group(3)) >= 1, t.text()
         assert re.match(r"Errors: \d+ doubtful, \d+ bad, \d+ very bad\. Per decision: [\d.]+ mEMG, ", t.row(18)), \
             t.text()
@@ -169,7 +169,7 @@ def test_the_review_after_a_game_and_its_costliest_decisions(binary):
         assert picture(t) == board, "the game's end shown again"
         t.send("n")
         assert t.wait_exit() == ("exit", 0)
-        assert re.search(r"Your play: \d+ moves \(\d+ unforced\), \d+ cube decisions; \d+ doubtful, "
+        assert re.search(r"Your play: \d+ moves? \(\d+ unforced\), \d+ cube decisions?; \d+ doubtful, "
                          r"\d+ bad, \d+ very bad; [\d.]+ mEMG, [A-Za-z! ]+\r?\nPlayed 1 game", t.raw.decode()), t.text()
 
 
