@@ -136,11 +136,7 @@ void resume_recording(run_recorder& r, const record_file& file, int games, const
     keep_game_ready(r);
 }
 
-namespace {
-
-// The hooks that write each event of a game into `game`, `after` called
-// once each has gone in.
-game_hooks event_hooks(game_record& game, const std::function<void(record_step)>& after)
+game_hooks turn_event_hooks(game_record& game, const std::function<void(record_step)>& after)
 {
     game_hooks hooks;
     hooks.opening_rolled = into<opening_roll_event>(game, after);
@@ -152,11 +148,9 @@ game_hooks event_hooks(game_record& game, const std::function<void(record_step)>
     return hooks;
 }
 
-}  // namespace
-
 game_hooks game_text_hooks(game_record& game, int& games, std::function<void(record_step)> after)
 {
-    game_hooks hooks = event_hooks(game, after);
+    game_hooks hooks = turn_event_hooks(game, after);
     hooks.game_started = [&game, &games, after](const game_start_event& e) {
         record_event(game, ++games, e);
         after(record_step::game_begun);
@@ -166,7 +160,7 @@ game_hooks game_text_hooks(game_record& game, int& games, std::function<void(rec
     // events told from the table's history as they were.
     hooks.taken_back = [&game, after](const table& t) {
         record_event(game, game.number, game.start);
-        tell_history(t, event_hooks(game, [](record_step) {}));
+        tell_history(t, turn_event_hooks(game, [](record_step) {}));
         after(record_step::rewritten);
     };
     return hooks;

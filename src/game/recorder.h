@@ -45,6 +45,10 @@ void resume_recording(run_recorder& r, const record_file& file, int games, const
 // A take-back has the game's record written again from what stands.
 enum class record_step { game_begun, event, game_ended, rewritten };
 
+// The hooks that write each event of a game within its turns (no start and
+// no end) into `game`, `after` called once each has gone in.
+game_hooks turn_event_hooks(game_record& game, const std::function<void(record_step)>& after);
+
 // The hooks that write the games of a run into `game`, numbering them in
 // `games` (from 1), each event as it is told; `after` is called once each
 // has gone in.
