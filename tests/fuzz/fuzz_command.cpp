@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/table.h"
 #include "game/cube_exchange.h"
+#include "game/take_back.h"
 #include "screen/console.h"
 #include "screen/console_testing.h"
 #include "ui/command.h"
@@ -54,6 +55,10 @@ void carry_out(command_result result, turn_context& c, table& game, bool compute
     case command_result::loaded:
         if (c.loaded != game.position())
             game.set_position(c.loaded, game.state().on_roll);
+        break;
+    case command_result::take_back:
+        // A table set up with no history has no decision to take back.
+        check(!take_back(game, game.state().on_roll));
         break;
     default:
         break;
@@ -116,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     check(result == command_result::go_on || result == command_result::ask_again ||
           result == command_result::not_understood || result == command_result::quit ||
-          result == command_result::double_offered || result == command_result::loaded);
+          result == command_result::double_offered || result == command_result::loaded ||
+          result == command_result::take_back);
     const table_state& now = game.state();
     check(now.result == GAME_GOES_ON || now.result == WON_BY_WHITE || now.result == WON_BY_BLACK);
     check(code_of(now.cube_owner) >= 0 && code_of(now.cube_owner) <= 2);
