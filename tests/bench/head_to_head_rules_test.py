@@ -56,8 +56,9 @@ class Steps(unittest.TestCase):
                 rules.apply_steps([make(other), make(mover)], steps)
 
 
-def make(spec):
-    points, bar = spec if isinstance(spec, tuple) else (spec, 0)
+def make(checkers):
+    """A side from its points, or from its points and its checkers on the bar."""
+    points, bar = checkers if isinstance(checkers, tuple) else (checkers, 0)
     return side(points, bar)
 
 
