@@ -38,6 +38,21 @@ constexpr bool may_double(colour_code colour, cube_owner_code cube_owner, int cu
     return !cube_at_limit(cube_value) && controls_cube(colour, cube_owner);
 }
 
+// Why a side may not double before its roll, if it may not: the Crawford
+// game is played without the cube, the cube goes no higher than its limit,
+// and only the side that controls it turns it.
+enum class double_bar { none, crawford_game, cube_at_limit, not_in_control };
+constexpr double_bar double_bar_of(colour_code colour, cube_owner_code cube_owner, int cube_value, bool crawford)
+{
+    if (crawford)
+        return double_bar::crawford_game;
+    if (cube_at_limit(cube_value))
+        return double_bar::cube_at_limit;
+    if (!controls_cube(colour, cube_owner))
+        return double_bar::not_in_control;
+    return double_bar::none;
+}
+
 // The numeric code, where one is written out.
 constexpr int code_of(colour_code c) { return static_cast<int>(c); }
 constexpr int code_of(cube_owner_code c) { return static_cast<int>(c); }

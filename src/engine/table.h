@@ -42,6 +42,12 @@ struct table_state {
     bool operator==(const table_state&) const = default;
 };
 
+// Why the side on roll may not double now, if it may not.
+inline double_bar double_bar_of(const table_state& s)
+{
+    return double_bar_of(s.on_roll, s.cube_owner, s.cube_value, s.crawford);
+}
+
 enum class action_kind : std::uint8_t {
     opening_roll,  // one die each; the higher starts, with both dice as its roll
     roll,          // the side on roll's dice

@@ -7,12 +7,16 @@
 
 const char* why_no_double(const table_state& s)
 {
-    if (s.crawford)
+    switch (double_bar_of(s)) {
+    case double_bar::crawford_game:
         return "Nobody may double in the Crawford game.";
-    if (cube_at_limit(s.cube_value))
+    case double_bar::cube_at_limit:
         return "The doubling cube only goes up to 64.";
-    if (!controls_cube(s.on_roll, s.cube_owner))
+    case double_bar::not_in_control:
         return "You do not have control of the doubling cube.";
+    case double_bar::none:
+        break;
+    }
     return nullptr;
 }
 

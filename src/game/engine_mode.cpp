@@ -156,12 +156,16 @@ std::string answer_double(computer_player& player, const request& r)
         return "error a double is already offered";
     if (r.key.die1 != 0)
         return "error the side on roll has rolled already";
-    if (cube_at_limit(r.key.cube_value))
-        return "no double the cube is at 64";
-    if (!controls_cube(side, r.key.cube_owner))
-        return "no double the other side owns the cube";
-    if (match.crawford)
+    switch (double_bar_of(side, r.key.cube_owner, r.key.cube_value, match.crawford)) {
+    case double_bar::crawford_game:
         return "no double the Crawford game";
+    case double_bar::cube_at_limit:
+        return "no double the cube is at 64";
+    case double_bar::not_in_control:
+        return "no double the other side owns the cube";
+    case double_bar::none:
+        break;
+    }
     if (dynamic_cast<network_player*>(&player) == nullptr)
         return player.wants_double(r.position, side, r.key.cube_owner, r.key.cube_value, match) ? "double"
                                                                                                  : "no double";

@@ -70,7 +70,7 @@ void judge_cube_decision(game_review& r, const table_state& before, cube_choice 
 // Whether the side on roll before action k could double then.
 bool could_double(const table_state& s)
 {
-    return !s.crawford && may_double(s.on_roll, s.cube_owner, s.cube_value);
+    return double_bar_of(s) == double_bar::none;
 }
 
 }  // namespace

@@ -79,13 +79,17 @@ const char* mark_name(error_mark mark)
 
 const char* why_no_double_advice(const table_state& s)
 {
-    if (s.crawford)
+    switch (double_bar_of(s)) {
+    case double_bar::crawford_game:
         return "You may not double: this is the Crawford game, played without the cube.";
-    if (cube_at_limit(s.cube_value))
+    case double_bar::cube_at_limit:
         return "You may not double: the cube is at 64, as high as it goes.";
-    if (!controls_cube(s.on_roll, s.cube_owner))
+    case double_bar::not_in_control:
         return s.on_roll == WHITE ? "You may not double: Black owns the cube."
                                   : "You may not double: White owns the cube.";
+    case double_bar::none:
+        break;
+    }
     return nullptr;
 }
 
