@@ -163,7 +163,9 @@ void roll(game_state& g)
 void computer_cube_decision(game_state& g)
 {
     const table_state& s = g.now();
-    if (s.crawford || !g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value, match_context_of(s)))
+    // The computer is asked only when it may double.
+    if (double_bar_of(s) != double_bar::none ||
+        !g.player(s.on_roll)->wants_double(s.points, s.on_roll, s.cube_owner, s.cube_value, match_context_of(s)))
         return;
     const double_outcome outcome =
         offer_double(g.t, g.player(opponent(s.on_roll)), g.settings.flip_display, g.view);
