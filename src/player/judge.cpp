@@ -14,14 +14,6 @@
 
 namespace {
 
-// The judge's own network player: the program has one thread, and the
-// player keeps only a table of scores that every walk clears first.
-network_player& judge_player()
-{
-    static network_player player;
-    return player;
-}
-
 // The move played on a copy of the position, its hits on the bar.
 board_array after_move(const board_array& before, checker_move& m)
 {
@@ -93,7 +85,8 @@ judged_moves best_judged_moves(const board_array& position, colour_code colour, 
     if (count == 0)
         return list;
     best_few collector(position, colour);
-    judge_player().walk(position, colour, die1, die2, count, collector);
+    network_player player;  // level 2's walk and scores, its table of scores made for this walk alone
+    player.walk(position, colour, die1, die2, count, collector);
     for (int k = 0; k < collector.count; ++k) {
         const kept_move& m = collector.kept[k];
         list.moves[k] = judged_move{m.move, judge_after_move(m.after, colour)};
